@@ -1,0 +1,12 @@
+# zm_add_test(<name> SOURCES <files...> LIBS <targets...>)
+# One test executable per unit, registered with CTest under its own name.
+function(zm_add_test name)
+  cmake_parse_arguments(ZT "" "" "SOURCES;LIBS;ENV" ${ARGN})
+  add_executable(${name} ${ZT_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ZT_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES TIMEOUT 300)
+  if(ZT_ENV)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ZT_ENV}")
+  endif()
+endfunction()
