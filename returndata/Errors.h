@@ -13,3 +13,24 @@ class Exception : public std::runtime_error {
 };
 
 }  // namespace zm
+
+namespace zm {
+
+// A list's index error: "List index out of bounds (%d)" with the index.
+class EListError : public Exception {
+ public:
+  explicit EListError(const std::string &message) : Exception(message) {}
+  static EListError IndexError(long long Index) {
+    return EListError("List index out of bounds (" + std::to_string(Index) + ")");
+  }
+};
+
+// An input/output error of a file operation, with the system's fixed text
+// ("File access denied", "Read beyond end of file", "Disk full", ...).
+class EInOutError : public Exception {
+ public:
+  EInOutError(int Code, const std::string &message) : Exception(message), ErrorCode(Code) {}
+  int ErrorCode;
+};
+
+}  // namespace zm

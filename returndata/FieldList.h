@@ -1,0 +1,67 @@
+// The string list of a return's field store: an ordered list of texts in
+// which an entry may carry a multi-value list of its own (the entry's text
+// then stays empty). The store's fields, its worksheet pages and the
+// multi-value lists themselves are all of this kind. The list owns the
+// attached lists; indexes are checked ("List index out of bounds (%d)").
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zm {
+
+class TFieldList;
+
+// One entry: a text and, for a multi-value field, an attached list.
+struct TFieldEntry {
+  std::string Text;
+  std::unique_ptr<TFieldList> Values;
+};
+
+class TFieldList {
+ public:
+  TFieldList() = default;
+  ~TFieldList();
+  TFieldList(const TFieldList &) = delete;
+  TFieldList &operator=(const TFieldList &) = delete;
+
+  int Count() const { return static_cast<int>(Items.size()); }
+  bool Empty() const { return Items.empty(); }
+
+  // The text of entry Index.
+  const std::string &operator[](int Index) const;
+  const std::string &Strings(int Index) const { return (*this)[Index]; }
+  // Replaces the text of entry Index; an attached list stays attached.
+  void Put(int Index, std::string Text);
+
+  // Appends (or inserts before Index) an entry with Text; returns its index.
+  int Add(std::string Text);
+  void Insert(int Index, std::string Text);
+  // Removes entry Index with its attached list.
+  void Delete(int Index);
+  // Removes every entry with its attached lists.
+  void Clear();
+
+  // The texts of all entries, in order.
+  std::vector<std::string> Texts() const;
+  // Replaces the whole contents with Texts (no attached lists).
+  void Assign(const std::vector<std::string> &Texts);
+
+  // The list attached to entry Index, or nullptr.
+  TFieldList *Values(int Index) const;
+
+  // Whole-entry access for the store and the data file.
+  TFieldEntry &Entry(int Index);
+  const TFieldEntry &Entry(int Index) const;
+  // Appends an entry with an empty text and List attached.
+  int AddValues(std::unique_ptr<TFieldList> List);
+  // Appends empty entries until entry Index exists.
+  void GrowTo(int Index);
+
+ private:
+  void Check(int Index) const;
+  std::vector<TFieldEntry> Items;
+};
+
+}  // namespace zm

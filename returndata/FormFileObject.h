@@ -1,0 +1,198 @@
+// The field store of one tax return: numbered text fields, multi-value fields
+// and worksheet pages, with the return's data file and its ELS tag lines.
+//
+// TBaseFormFileObject carries what every form type shares (file name,
+// signature, ELS tag lines and specifications) and declares the operations
+// on fields; TFormFileObject implements the fields, the worksheets and the
+// data file; a form type derives from TFormFileObject and supplies its
+// signature, its ELS specifications and its tag order (TDIFormFileObject).
+//
+// Field numbers 0 to 499 address the return's own fields; numbers from 500
+// address field (number - 500) of the current worksheet page.
+//
+// Stores are made by the form type's static Create, which runs
+// InitialiseSpecs before handing the store out.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "returndata/ELSFormSpecList.h"
+#include "returndata/Errors.h"
+#include "returndata/FieldList.h"
+
+namespace zm {
+
+// Field number 500 or more while no worksheet page is selected.
+class EWorksheetNotDefined : public Exception {
+ public:
+  EWorksheetNotDefined() : Exception("Current worksheet page has not been initialised") {}
+};
+
+// Multi-value access to a field that holds text.
+class EDataTypeException : public Exception {
+ public:
+  explicit EDataTypeException(int32_t FieldNo)
+      : Exception("Invalid data type for tag " + std::to_string(FieldNo)) {}
+};
+
+// A save refused because a value lies beyond the data file's limits or would
+// not read back as written; the file on disk is left untouched.
+class EFormFileLimit : public Exception {
+ public:
+  explicit EFormFileLimit(const std::string &message) : Exception(message) {}
+};
+
+// A save refused because the store's last load failed part way, so the store
+// holds only part of the return.
+class EIncompleteReturn : public Exception {
+ public:
+  EIncompleteReturn()
+      : Exception("The return was not loaded completely; it cannot be saved until it is loaded again") {}
+};
+
+// One named ELS specification of a form (an empty Name for the form's main
+// specification); the store owns SpecList.
+struct TELSSpecEntry {
+  std::string Name;  // at most 10 characters
+  std::unique_ptr<TELSFormSpecList> SpecList;
+};
+using TELSSpecArray = std::vector<TELSSpecEntry>;
+
+class TDataFile;
+
+class TBaseFormFileObject {
+ public:
+  virtual ~TBaseFormFileObject();
+  TBaseFormFileObject(const TBaseFormFileObject &) = delete;
+  TBaseFormFileObject &operator=(const TBaseFormFileObject &) = delete;
+
+  std::string FileName;   // full path of the data file; set before a load or save
+  std::string HeaderRead; // the signature as the last load read it
+  std::string Signature;  // the form type's file signature, at most 101 characters
+  std::vector<std::string> ELSLines;  // rebuilt by BuildELSData
+  TELSSpecArray ELSSpecs;
+  std::string ErrorText;  // "No filename selected" after a load or save without a name
+  bool TestReturn = false;
+  TELSFormSpecList *CurrentSpec = nullptr;  // not owned; one of ELSSpecs
+
+  virtual void SetTestReturn(bool Value);
+  virtual bool GetTestReturn();
+
+  // Data file. False (and ErrorText "No filename selected") when FileName is
+  // blank; True when the file was read (or does not exist) / written.
+  virtual bool LoadFromFile() = 0;
+  virtual bool SaveToFile() = 0;
+
+  // Fields by number.
+  virtual void SetFieldValue(int32_t FieldNo, const std::string &Value) = 0;
+  virtual void SetFieldYes(int32_t FieldNo) = 0;
+  virtual void SetFieldNo(int32_t FieldNo) = 0;
+  virtual void SetFieldBool(int32_t FieldNo, bool Value) = 0;
+  virtual std::string GetFieldValue(int32_t FieldNo) const = 0;
+  virtual bool GetFieldBool(int32_t FieldNo) const = 0;
+
+  // Worksheets.
+  virtual void SelectWorksheetPage(int32_t Worksheet, int32_t Page) = 0;
+  virtual void DeleteWorksheetPage(int32_t Worksheet, int32_t Page) = 0;
+  virtual void ListWorksheetPages(int32_t Worksheet, std::vector<std::string> &Titles) = 0;
+  virtual int32_t WorksheetPageCount(int32_t Worksheet) = 0;
+  virtual void DeselectWorksheet() = 0;
+  virtual int32_t SelectWorksheet(int32_t Worksheet) = 0;
+
+  // Multi-value fields. The returned list stays owned by the store; the
+  // caller reads or changes it in place.
+  virtual TFieldList &GetMultiValue(int32_t FieldNo) = 0;
+  virtual void SetMultiValue(int32_t FieldNo, const std::vector<std::string> &Values) = 0;
+
+  // ELS tag lines.
+  // Rebuilds ELSLines: BeforeBuildELS, empty the lines, SelectFirstSpec,
+  // AddELSTags.
+  void BuildELSData();
+  // Registers a specification under Name (first 10 characters kept).
+  void AddELSSpec(std::string_view Name, std::unique_ptr<TELSFormSpecList> SpecList);
+  void SelectFirstSpec();
+  void SelectELSSpec(std::string_view Name);
+  bool IsTagMandatory(std::string_view Tag) const;
+  bool IsTagInAssociatedGroup(std::string_view Tag) const;
+  // Adds "^" + Tag + the trimmed value when the value is not empty, the tag
+  // is mandatory or belongs to a repeating group; "XXX" selects the
+  // specification its value names.
+  void AddTag(std::string_view Tag, std::string_view Value);
+
+ protected:
+  TBaseFormFileObject() = default;
+
+  // Runs InitialiseSpecs on a newly made store; the form type's Create
+  // returns the result.
+  template <class T>
+  static std::unique_ptr<T> Initialised(std::unique_ptr<T> Store) {
+    static_cast<TBaseFormFileObject &>(*Store).InitialiseSpecs();
+    return Store;
+  }
+
+  virtual void ReadHeader() = 0;
+  virtual void WriteHeader() = 0;
+  // Called by ReadHeader when the signature read differs from Signature.
+  virtual void HeaderMismatch() = 0;
+  virtual void BeforeBuildELS() {}
+  // The form type adds its tag lines in its order through AddTag.
+  virtual void AddELSTags() = 0;
+  // The form type registers its specifications with AddELSSpec.
+  virtual void InitialiseSpecs() = 0;
+};
+
+using TWorksheet = std::vector<std::unique_ptr<TFieldList>>;  // pages; absent = nullptr
+
+class TFormFileObject : public TBaseFormFileObject {
+ public:
+  ~TFormFileObject() override;
+
+  bool LoadFromFile() override;
+  bool SaveToFile() override;
+
+  void SetFieldValue(int32_t FieldNo, const std::string &Value) override;
+  void SetFieldYes(int32_t FieldNo) override;
+  void SetFieldNo(int32_t FieldNo) override;
+  void SetFieldBool(int32_t FieldNo, bool Value) override;
+  std::string GetFieldValue(int32_t FieldNo) const override;
+  bool GetFieldBool(int32_t FieldNo) const override;
+
+  void SelectWorksheetPage(int32_t Worksheet, int32_t Page) override;
+  void DeleteWorksheetPage(int32_t Worksheet, int32_t Page) override;
+  void ListWorksheetPages(int32_t Worksheet, std::vector<std::string> &Titles) override;
+  int32_t WorksheetPageCount(int32_t Worksheet) override;
+  void DeselectWorksheet() override;
+  int32_t SelectWorksheet(int32_t Worksheet) override;
+
+  TFieldList &GetMultiValue(int32_t FieldNo) override;
+  void SetMultiValue(int32_t FieldNo, const std::vector<std::string> &Values) override;
+
+ protected:
+  TFormFileObject();
+
+  void ReadHeader() override;
+  void WriteHeader() override;
+
+  TFieldList Fields;                         // position = field number
+  TWorksheet *CurrentWorksheet = nullptr;    // not owned
+  std::vector<std::unique_ptr<TWorksheet>> Worksheets;  // absent = nullptr
+  TFieldList *CurrentPage = nullptr;         // not owned
+  std::unique_ptr<TDataFile> DataFile;       // only while a load or save runs
+
+ private:
+  // The list and index a field number addresses.
+  TFieldList &Address(int32_t FieldNo, int32_t &Index) const;
+  TWorksheet &SelectWorksheetInternal(int32_t Worksheet);
+  void WriteEntries(const TFieldList &List, bool TopLevel, const std::string &Where);
+  void WriteWorksheets();
+  void ReadEntry(TFieldList &List);
+  void ReadWorksheetBlock();
+  void CheckLimits() const;
+  bool IncompleteLoad = false;  // the last load failed part way
+};
+
+}  // namespace zm
