@@ -1,0 +1,92 @@
+// The parsed ELS tag items of one section, and the rows of an associated
+// (repeating) group built from them.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zm {
+
+class TTagItemList;
+
+// One parsed tag: "^" + three-character tag + value.
+class TTagItemDetail {
+ public:
+  std::string Description;  // from the controller's specification
+  std::string Tag;          // exactly as read: case kept, nothing trimmed
+  std::string Value;        // continuation lines joined, not trimmed
+  TTagItemList *Owner = nullptr;
+
+  // Copies Description, Tag and Value (not Owner).
+  void Assign(const TTagItemDetail &Source);
+  void Clear();
+  // The item after this one in its Owner; none when last or without owner.
+  TTagItemDetail *NextItem() const;
+};
+
+// Owned list of tag items in file order.
+class TTagItemList {
+ public:
+  TTagItemList() = default;
+  virtual ~TTagItemList() = default;
+  TTagItemList(const TTagItemList &) = delete;
+  TTagItemList &operator=(const TTagItemList &) = delete;
+
+  // Takes ownership, sets the item's Owner and appends it.
+  TTagItemDetail *Add(std::unique_ptr<TTagItemDetail> Item);
+  // Creates an empty item, adds and returns it.
+  TTagItemDetail *New();
+  void Clear();
+  int Count() const { return static_cast<int>(FItems.size()); }
+  // Raises EListError for an index out of range.
+  TTagItemDetail *Items(int Index) const;
+
+  // First item whose Tag equals Tag exactly (case-sensitive); -1 / none.
+  int IndexOfTag(std::string_view Tag) const;
+  TTagItemDetail *FindTag(std::string_view Tag) const;
+  // The item after Item in this list; none when Item is last or not here.
+  TTagItemDetail *NextAfter(const TTagItemDetail *Item) const;
+
+ private:
+  std::vector<std::unique_ptr<TTagItemDetail>> FItems;
+};
+
+// The rows of one associated group (tags such as "GLU-GLW" that repeat
+// together). Rows hold copies of the parsed items, never the items themselves.
+class TAssociatedGroupList {
+ public:
+  TAssociatedGroupList() = default;
+  virtual ~TAssociatedGroupList() = default;
+  TAssociatedGroupList(const TAssociatedGroupList &) = delete;
+  TAssociatedGroupList &operator=(const TAssociatedGroupList &) = delete;
+
+  // The group's tags in specification order; looked up without regard to case.
+  std::vector<std::string> TagNames;
+  // The row that tag look-ups use while a group field is validated; -1 = none.
+  int CurrentRow = -1;
+
+  TTagItemList *AddRow(std::unique_ptr<TTagItemList> Row);
+  TTagItemList *NewRow();
+  int RowCount() const { return static_cast<int>(FRows.size()); }
+  TTagItemList *Rows(int Index) const;  // EListError out of range
+  // Appends a copy of Item to row RowNumber, adding empty rows up to it.
+  void AddToRow(const TTagItemDetail &Item, int RowNumber);
+  // Frees the rows; TagNames, CurrentRow and the value lists stay.
+  void ClearRows();
+
+  // Position of Tag in TagNames without regard to case, -1 when absent.
+  int IndexOfTagName(std::string_view Tag) const;
+
+  // The column of Tag: for each row the value of its first item with exactly
+  // that tag, or an empty text. Owned by the group; overwritten by the next
+  // call for the same tag. Raises for a tag outside the group.
+  const std::vector<std::string> &TagValues(std::string_view Tag);
+
+ private:
+  std::vector<std::unique_ptr<TTagItemList>> FRows;
+  std::vector<std::vector<std::string>> FValueLists;
+};
+
+}  // namespace zm

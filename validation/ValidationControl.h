@@ -1,0 +1,201 @@
+// The ELS validation controller: validates the tag lines of one return (or
+// one schedule section) against one ELS specification and collects the
+// findings.
+//
+// A finding is one text: the edit code, " - " and the message (the code is
+// put in front only where the message does not already begin with it). A
+// finding whose code begins with an upper-case "V" makes the return invalid;
+// every other finding is a note.
+//
+// Use: LoadTagFile with the file object's ELS lines, SetTestReturn, set
+// StopOnFirstError and the events, Validate, then read Valid and Messages.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "returndata/Errors.h"
+#include "validation/TagItemList.h"
+#include "validation/TagMultiValueList.h"
+
+namespace zm {
+
+class TELSFormSpecList;
+class TF05ValidValuesList;
+class TValidationControl;
+class TScheduleValidation;
+
+// Fired with the validating controller as sender.
+using TNotifyEvent = std::function<void(TValidationControl *Sender)>;
+// Fired for every finding, repeated ones included: the edit code, the whole
+// finding text and the ELS tag it concerns.
+using TValidationErrorEvent =
+    std::function<void(const std::string &Code, const std::string &Message, const std::string &Tag)>;
+
+// The silent abort that ends a stop-at-first-error run; only Validate
+// catches it.
+class EAbort : public Exception {
+ public:
+  EAbort() : Exception("Operation aborted") {}
+};
+
+// A list of schedule controllers; owning (the controller's Schedules, which
+// makes its owner their Parent) or not (the result of GetSchedulesByName).
+class TScheduleValidationList {
+ public:
+  TScheduleValidationList(TValidationControl *Owner, bool OwnsItems);
+  virtual ~TScheduleValidationList();
+  TScheduleValidationList(const TScheduleValidationList &) = delete;
+  TScheduleValidationList &operator=(const TScheduleValidationList &) = delete;
+
+  TValidationControl *const Owner;
+  const bool OwnsItems;
+
+  // Owning list only: takes the controller and makes Owner its Parent.
+  void Add(std::unique_ptr<TScheduleValidation> Controller);
+  // Non-owning list only.
+  void Add(TScheduleValidation *Controller);
+  void Clear();
+  int Count() const { return static_cast<int>(FItems.size()); }
+  TScheduleValidation *Items(int Index) const;  // EListError out of range
+
+ private:
+  std::vector<TScheduleValidation *> FItems;
+  std::vector<std::unique_ptr<TScheduleValidation>> FOwned;
+};
+
+class TValidationControl {
+ public:
+  TValidationControl();
+  virtual ~TValidationControl();
+  TValidationControl(const TValidationControl &) = delete;
+  TValidationControl &operator=(const TValidationControl &) = delete;
+
+  // ---- Fields read and written by the users -------------------------------
+  std::vector<std::string> TagLines;  // the raw lines of this section
+  bool TestReturn = false;
+  bool Valid = false;                 // outcome of the last run
+  bool StopOnFirstError = false;
+  std::vector<std::string> Messages;  // finding texts in order, each once
+  TValidationControl *Parent = nullptr;  // the main controller of a schedule
+  TTagItemList Items;                 // the parsed items of this section
+
+  const TELSFormSpecList &Spec() const { return *FSpec; }
+  TAssociatedGroupList *Group() const { return FGroup.get(); }
+  TScheduleValidationList &Schedules() { return FSchedules; }
+  const TNotifyEvent &OnBeforeValidate() const { return FOnBeforeValidate; }
+  const TNotifyEvent &OnAfterValidate() const { return FOnAfterValidate; }
+  const TValidationErrorEvent &OnError() const { return FOnError; }
+
+  // ---- Running -------------------------------------------------------------
+  // Runs every check and returns Valid. With StopOnFirstError the first
+  // finding that makes the return invalid ends the run.
+  bool Validate();
+  // Records one finding (see the head of this file).
+  void AddError(const std::string &Code, const std::string &Message, const std::string &Tag);
+
+  // These set the flag or event here and in every schedule controller.
+  void SetTestReturn(bool Value);
+  void SetOnBeforeValidate(TNotifyEvent Handler);
+  void SetOnAfterValidate(TNotifyEvent Handler);
+  void SetOnError(TValidationErrorEvent Handler);
+
+  // ---- Schedules -------------------------------------------------------------
+  // Creates the schedule controller for Name and appends it; returns its index.
+  int AddSchedule(const std::string &Name);
+  // The names of the schedule controllers in order; raises in a schedule.
+  const std::vector<std::string> &GetScheduleNames();
+  // The schedule controllers whose name equals Name exactly, in order.
+  TScheduleValidationList &GetSchedulesByName(std::string_view Name);
+  // The value of this controller's XXX line when its section was added.
+  const std::string &GetScheduleName() const { return FScheduleName; }
+  bool IsSchedule() const;
+
+  // ---- Loading and parsing ------------------------------------------------
+  // Splits the lines into this section and the schedule sections, and parses
+  // each. Raises "Tag file is invalid", "Invalid tag value found. Tag is not
+  // 3 characters in length", EUnknownSchedule.
+  void LoadTagFile(const std::vector<std::string> &Lines);
+  void ParseTagText();
+  // The specification's description of Tag, else "Invalid / unknown item".
+  std::string TagDescription(std::string_view Tag) const;
+  // Whether "^" + the upper-cased tag occurs anywhere in the raw lines.
+  bool TagPresent(std::string_view Tag) const;
+
+  // ---- Look-ups used by the edit codes --------------------------------------
+  // The item of Tag (upper-cased): within the current group row for a group
+  // tag, else the first item of this section; none when absent.
+  TTagItemDetail *FindTag(std::string_view Tag) const;
+  // The value of FindTag, or an empty text.
+  const std::string &TagValue(std::string_view Tag) const;
+  // Every value of Tag in file order (cached for the run).
+  const std::vector<std::string> &MultiValues(std::string_view Tag);
+
+  // ---- Form-dependent answers -------------------------------------------------
+  // The six tags of the address group holding Tag: line 1, line 2, suburb or
+  // town, state, postcode, country.
+  virtual void GetAddressTags(const std::string &Tag, std::string &AddressLine1, std::string &AddressLine2,
+                              std::string &Suburb, std::string &State, std::string &Postcode,
+                              std::string &Country) = 0;
+  // The three tags of the name group holding Tag: family, first, other names.
+  virtual void GetNameTags(const std::string &Tag, std::string &FamilyName, std::string &FirstName,
+                           std::string &OtherNames) = 0;
+  // V17.
+  virtual void CheckMandatoryFields();
+  virtual void ValidateFormSpecific() = 0;
+  // A value that does not come from the return ("LodgementOffice",
+  // "CEGAddress", "ELSRegNo"); no form of this system supplies one.
+  virtual void GetExternalValue(const std::string &Name, std::string &Value);
+
+  // ---- The checks (run by Validate, in this order) ----------------------------
+  void CheckTags();  // V3, V4 and V76, V8
+  void CheckDataTypes();
+  void ValidateFields();
+
+  // The edit-code dispatch: every V code (resp. M code) of Codes on Item.
+  void RunVEdits(const TTagItemDetail &Item, const std::vector<std::string> &Codes);
+  void RunNotes(const TTagItemDetail &Item, const std::vector<std::string> &Codes);
+
+  // Edit codes answered by the controller itself; each appends its message.
+  void CheckValidValue(const TTagItemDetail &Item, std::string &Message);      // V35
+  void CheckTagSequence(const std::string &Code, std::string &Message);        // V77, V451
+  void CheckAddress(const std::string &Code, const TTagItemDetail &Item,
+                    std::string &Message);                                     // V210A..V210K
+
+ protected:
+  // A concrete class creates its specification in its constructor.
+  void SetSpec(std::unique_ptr<TELSFormSpecList> Spec);
+
+ private:
+  friend class TScheduleValidationList;
+
+  void CheckInvalidTags();
+  void CheckEndTag();
+  void CheckDuplicateTags();
+  void ValidateField(int SpecIndex);
+  void CheckRepeats(int SpecIndex, const TTagItemDetail &First);
+  void BuildGroup(int SpecIndex);
+  void CheckGroup(int SpecIndex);
+  void DiscardGroup();
+
+  std::unique_ptr<TELSFormSpecList> FSpec;
+  std::unique_ptr<TF05ValidValuesList> FValidValues;
+  std::unique_ptr<TAssociatedGroupList> FGroup;
+  TScheduleValidationList FSchedules;
+  TScheduleValidationList FSchedulesByName;
+  std::vector<std::string> FScheduleNames;
+  TTagMultiValueList FMultiValueCache;
+  TNotifyEvent FOnBeforeValidate;
+  TNotifyEvent FOnAfterValidate;
+  TValidationErrorEvent FOnError;
+  std::string FScheduleName;
+  std::string FTagText;  // TagLines joined, each ended by CR LF
+};
+
+// The common base of the schedule controllers.
+class TScheduleValidation : public TValidationControl {};
+
+}  // namespace zm
