@@ -1,0 +1,171 @@
+#include "platform/IniFile.h"
+
+#include "platform/PlatformErrors.h"
+#include "platform/detail/ByteText.h"
+
+namespace zm {
+
+using namespace platform_detail;
+
+namespace {
+
+// One line of the file: its text without the line end, and the line end.
+struct TLine {
+  std::string_view Text;
+  std::string_view End;
+};
+
+std::vector<TLine> SplitLines(std::string_view content) {
+  std::vector<TLine> lines;
+  size_t pos = 0;
+  while (pos < content.size()) {
+    size_t nl = content.find('\n', pos);
+    size_t end = nl == std::string_view::npos ? content.size() : nl;
+    size_t textEnd = (end > pos && content[end - 1] == '\r') ? end - 1 : end;
+    size_t next = nl == std::string_view::npos ? content.size() : nl + 1;
+    lines.push_back({content.substr(pos, textEnd - pos), content.substr(textEnd, next - textEnd)});
+    pos = next;
+  }
+  return lines;
+}
+
+bool IsSectionLine(std::string_view text, std::string_view &name) {
+  std::string_view t = TrimView(text);
+  if (t.empty() || t[0] != '[') return false;
+  size_t close = t.find(']');
+  name = TrimView(t.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
+  return true;
+}
+
+bool IsKeyLine(std::string_view text, std::string_view &key, std::string_view &value) {
+  std::string_view t = TrimView(text);
+  if (t.empty() || t[0] == ';') return false;
+  size_t eq = t.find('=');
+  if (eq == std::string_view::npos) return false;
+  key = TrimView(t.substr(0, eq));
+  value = TrimView(t.substr(eq + 1));
+  return true;
+}
+
+// Where a section and a key stand: indexes into the lines, or npos.
+struct TPlace {
+  size_t Section = std::string_view::npos;  // the section's header line
+  size_t LastInSection = std::string_view::npos;  // its last non-blank line
+  size_t Key = std::string_view::npos;
+  std::string_view Value;
+};
+
+TPlace Locate(const std::vector<TLine> &lines, std::string_view section, std::string_view key) {
+  TPlace place;
+  bool inSection = false;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    std::string_view name, k, v;
+    if (IsSectionLine(lines[i].Text, name)) {
+      if (inSection) break;  // the first matching section is the one
+      if (SameAscii(name, section)) {
+        inSection = true;
+        place.Section = place.LastInSection = i;
+      }
+      continue;
+    }
+    if (!inSection) continue;
+    if (!TrimView(lines[i].Text).empty()) place.LastInSection = i;
+    if (!key.empty() && place.Key == std::string_view::npos && IsKeyLine(lines[i].Text, k, v) &&
+        SameAscii(k, key)) {
+      place.Key = i;
+      place.Value = v;
+    }
+  }
+  return place;
+}
+
+bool HasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
+
+}  // namespace
+
+TIniFile::TIniFile(std::string fileName) : FileName_(std::move(fileName)) {}
+
+bool TIniFile::SectionExists(std::string_view section) const {
+  std::string content;
+  ReadWholeFile(FileName_, content);
+  return Locate(SplitLines(content), section, {}).Section != std::string_view::npos;
+}
+
+bool TIniFile::ValueExists(std::string_view section, std::string_view key) const {
+  std::string content;
+  ReadWholeFile(FileName_, content);
+  return !key.empty() && Locate(SplitLines(content), section, key).Key != std::string_view::npos;
+}
+
+std::string TIniFile::ReadString(std::string_view section, std::string_view key,
+                                 std::string_view def) const {
+  std::string content;
+  if (key.empty() || !ReadWholeFile(FileName_, content)) return std::string(def);
+  TPlace place = Locate(SplitLines(content), section, key);
+  if (place.Key == std::string_view::npos) return std::string(def);
+  return std::string(place.Value);
+}
+
+int32_t TIniFile::ReadInteger(std::string_view section, std::string_view key, int32_t def) const {
+  int32_t value = def;
+  std::string text = ReadString(section, key, "");
+  if (text.empty() || !TryReadInt32(text, value)) return def;
+  return value;
+}
+
+bool TIniFile::ReadBool(std::string_view section, std::string_view key, bool def) const {
+  return ReadInteger(section, key, def ? 1 : 0) != 0;
+}
+
+void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+  const std::string failure = "Unable to write to " + FileName_;
+  // A line break, or a "]" / "=" in a name, would put other lines into the
+  // file than the one asked for.
+  if (key.empty() || HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value) ||
+      section.find(']') != std::string_view::npos || key.find('=') != std::string_view::npos ||
+      TrimView(key).size() != key.size() || TrimView(key).front() == '[' || key.front() == ';')
+    throw EIniFileException(failure);
+
+  std::string content;
+  ReadWholeFile(FileName_, content);
+  std::vector<TLine> lines = SplitLines(content);
+  const std::string_view eol = content.find("\r\n") != std::string::npos ? "\r\n" : "\n";
+  const std::string keyLine = std::string(key) + "=" + std::string(value);
+
+  TPlace place = Locate(lines, section, key);
+  std::string out;
+  out.reserve(content.size() + keyLine.size() + section.size() + 8);
+  auto append = [&](std::string_view text, std::string_view end) {
+    out.append(text);
+    out.append(end);
+  };
+  if (place.Section == std::string_view::npos) {
+    for (const TLine &l : lines) append(l.Text, l.End);
+    if (!lines.empty() && lines.back().End.empty()) out.append(eol);
+    append("[" + std::string(section) + "]", eol);
+    append(keyLine, eol);
+  } else {
+    for (size_t i = 0; i < lines.size(); ++i) {
+      if (i == place.Key) {
+        append(keyLine, lines[i].End.empty() ? eol : lines[i].End);
+        continue;
+      }
+      append(lines[i].Text, lines[i].End);
+      if (place.Key == std::string_view::npos && i == place.LastInSection) {
+        if (lines[i].End.empty()) out.append(eol);
+        append(keyLine, eol);
+      }
+    }
+  }
+  if (!SaveFileAtomically(FileName_, out)) throw EIniFileException(failure);
+}
+
+void TIniFile::WriteInteger(std::string_view section, std::string_view key, int32_t value) {
+  WriteString(section, key, std::to_string(value));
+}
+
+void TIniFile::WriteBool(std::string_view section, std::string_view key, bool value) {
+  WriteString(section, key, value ? "1" : "0");
+}
+
+}  // namespace zm

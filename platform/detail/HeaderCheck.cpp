@@ -1,0 +1,11 @@
+// Every public header of the layer compiles on its own.
+#include "platform/Debugger.h"
+#include "platform/Dialogs.h"
+#include "platform/DynamicLibrary.h"
+#include "platform/FileVersion.h"
+#include "platform/IniFile.h"
+#include "platform/PlatformErrors.h"
+#include "platform/RegistryFile.h"
+#include "platform/ShellExecute.h"
+#include "platform/SpecialFolders.h"
+#include "platform/WindowMessages.h"
