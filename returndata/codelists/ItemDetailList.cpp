@@ -64,6 +64,7 @@ void TItemDetail::Clear() {
 void TItemDetail::Set(std::string_view Code, std::string_view Values) {
   Code_ = Code;
   Values_ = Values;
+  ValueList_.reset();  // built again from the new text on its next use
 }
 
 const std::vector<std::string> &TItemDetail::ValueList() const {

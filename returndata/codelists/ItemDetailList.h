@@ -29,7 +29,7 @@ class TItemDetail {
   // Empties Code and Values and drops the element list.
   virtual void Clear();
 
-  // Stores both texts unchanged; called once, on a fresh row.
+  // Stores both texts unchanged; the element list follows the new text.
   void Set(std::string_view Code, std::string_view Values);
 
   const std::string &Code() const { return Code_; }

@@ -158,6 +158,9 @@ TEST(ItemDetailList, RowsAndIndexErrors) {
   } catch (const EListError &e) {
     EXPECT_STREQ(e.what(), "List index out of bounds (3)");
   }
+  EXPECT_EQ(list.Items(0).ValueList(), Strings{"A"});
+  list.Items(0).Set("ROW", "B, C");
+  EXPECT_EQ(list.Items(0).ValueList(), (Strings{"B", "C"}));
   list.Items(0).Clear();
   EXPECT_EQ(list.Items(0).Code(), "");
   EXPECT_TRUE(list.Items(0).ValueList().empty());
