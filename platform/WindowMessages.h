@@ -75,6 +75,9 @@ class TWindowEndpoint {
   // owns the window).
   int32_t Dispatch(const TWindowMessage &message);
 
+  // Whether the calling thread created the window.
+  bool OwnedByThisThread() const { return Owner_ == std::this_thread::get_id(); }
+
  private:
   void PublishInfo() const;
 
