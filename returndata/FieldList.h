@@ -56,7 +56,10 @@ class TFieldList {
   const TFieldEntry &Entry(int Index) const;
   // Appends an entry with an empty text and List attached.
   int AddValues(std::unique_ptr<TFieldList> List);
-  // Appends empty entries until entry Index exists.
+  // The most entries a list of the data file can hold.
+  static constexpr int MaxEntries = 65535;
+  // Appends empty entries until entry Index exists. An index below 0 or at
+  // MaxEntries or beyond is refused with the list's index error.
   void GrowTo(int Index);
 
  private:

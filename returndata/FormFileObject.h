@@ -185,13 +185,15 @@ class TFormFileObject : public TBaseFormFileObject {
 
  private:
   // The list and index a field number addresses.
-  TFieldList &Address(int32_t FieldNo, int32_t &Index) const;
-  TWorksheet &SelectWorksheetInternal(int32_t Worksheet);
-  void WriteEntries(const TFieldList &List, bool TopLevel, const std::string &Where);
+  TFieldList &Address(int32_t FieldNo, int32_t &Index);
+  const TFieldList &Address(int32_t FieldNo, int32_t &Index) const;
+  TWorksheet &Select(int32_t Worksheet);
+  // Writes the entries of List; Worksheet and Page name a page (-1 for the
+  // return's own fields) for the refusal messages.
+  void WriteEntries(const TFieldList &List, int Worksheet, int Page);
   void WriteWorksheets();
   void ReadEntry(TFieldList &List);
   void ReadWorksheetBlock();
-  void CheckLimits() const;
   bool IncompleteLoad = false;  // the last load failed part way
 };
 

@@ -1,0 +1,48 @@
+// The data file of a return while a load or save runs. A load reads the whole
+// file into memory and then takes it apart; a save assembles the whole file in
+// memory and then writes it to a temporary file in the same folder, flushes it
+// and renames it over the old one, so a failed save never damages the
+// previous file. Numbers are little-endian; failures are EInOutError.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zm {
+
+class TDataFile {
+ public:
+  // The file's whole content ("File access denied" when it cannot be opened
+  // for reading and writing).
+  static TDataFile Open(const std::string &Path);
+  // An empty file to be assembled in memory.
+  TDataFile() = default;
+
+  // Reading. Every read past the end raises "Read beyond end of file".
+  bool Eof() const { return Position >= Bytes.size(); }
+  std::string_view Read(size_t Count);
+  uint8_t ReadByte();
+  uint16_t ReadWord();
+  void Skip(size_t Count) { Read(Count); }
+  // True when the next two words are both Marker; the position stays.
+  bool PeekMarker(uint16_t Marker);
+
+  // Writing.
+  void Write(std::string_view Data) { Bytes.append(Data); }
+  void WriteByte(uint8_t Value) { Bytes.push_back(static_cast<char>(Value)); }
+  void WriteWord(uint16_t Value);
+  // Replaces the file at Path with the assembled bytes (temporary file in the
+  // same folder, flushed, renamed over the old one; the old file's
+  // permissions are kept).
+  void Commit(const std::string &Path) const;
+
+  std::string Bytes;
+  size_t Position = 0;
+};
+
+// True when Path names an existing file that is not a folder.
+bool DataFileExists(const std::string &Path);
+
+}  // namespace zm

@@ -1,0 +1,217 @@
+// The return's data file: load and save of the field store.
+//
+// Layout: the signature's bytes; one entry per field; then one block per
+// existing worksheet page. An entry is either a text (u16 length, bytes) or
+// a multi-value list (u16 0xEEEE, u16 0xEEEE, u16 count, count entries); a
+// page block is u16 0xFFFF, u16 0xFFFF, u8 worksheet, u16 page, u16 count and
+// count entries. Numbers are little-endian.
+#include <cstring>
+#include <utility>
+
+#include "returndata/DataFile.h"
+#include "returndata/FormFileObject.h"
+#include "returndata/Text.h"
+
+namespace zm {
+
+namespace {
+
+constexpr uint16_t MultiValueMarker = 0xEEEE;
+constexpr uint16_t WorksheetMarker = 0xFFFF;
+constexpr size_t MaxSignature = 101;
+constexpr size_t MaxText = 65535;
+
+// Clears the data file on every way out of a load or save.
+struct DataFileScope {
+  std::unique_ptr<TDataFile> &file;
+  ~DataFileScope() { file.reset(); }
+};
+
+std::string FieldName(int Worksheet, int Page, int Index) {
+  if (Worksheet < 0) return "field " + std::to_string(Index);
+  return "field " + std::to_string(500 + Index) + " of page " + std::to_string(Page) +
+         " of worksheet " + std::to_string(Worksheet);
+}
+
+[[noreturn]] void Refuse(const std::string &what) {
+  throw EFormFileLimit("The return cannot be saved: " + what);
+}
+
+bool StartsWith2(const std::string &text, char c) {
+  return text.size() >= 2 && text[0] == c && text[1] == c;
+}
+
+}  // namespace
+
+void TFormFileObject::WriteHeader() {
+  if (Signature.size() > MaxSignature)
+    Refuse("the form's signature is longer than 101 characters");
+  DataFile->Write(Signature);
+}
+
+void TFormFileObject::ReadHeader() {
+  std::string_view read = DataFile->Read(Signature.size());
+  HeaderRead.assign(read.data(), strnlen(read.data(), read.size()));
+  if (HeaderRead != Signature) HeaderMismatch();
+}
+
+// Multi-value lists nested to any depth are written without recursion.
+void TFormFileObject::WriteEntries(const TFieldList &List, int Worksheet, int Page) {
+  struct Frame {
+    const TFieldList *list;
+    int next;
+  };
+  std::vector<Frame> stack{{&List, 0}};
+  TDataFile &file = *DataFile;
+  while (!stack.empty()) {
+    Frame &top = stack.back();
+    if (top.next >= top.list->Count()) {
+      stack.pop_back();
+      continue;
+    }
+    const TFieldEntry &entry = top.list->Entry(top.next++);
+    const int field = stack.front().next - 1;
+    if (entry.Values) {
+      if (entry.Values->Count() > TFieldList::MaxEntries)
+        Refuse("the list of " + FieldName(Worksheet, Page, field) + " has more than 65535 entries");
+      file.WriteWord(MultiValueMarker);
+      file.WriteWord(MultiValueMarker);
+      file.WriteWord(static_cast<uint16_t>(entry.Values->Count()));
+      stack.push_back(Frame{entry.Values.get(), 0});
+      continue;
+    }
+    const std::string &text = entry.Text;
+    if (text.size() > MaxText)
+      Refuse("the text of " + FieldName(Worksheet, Page, field) + " is longer than 65535 bytes");
+    // A reader tells entries apart by their first four bytes: a text must not
+    // look like a list marker, nor (among the return's own fields) like a
+    // worksheet page marker.
+    if (text.size() == MultiValueMarker && StartsWith2(text, '\xEE'))
+      Refuse("the text of " + FieldName(Worksheet, Page, field) + " would read back as a list");
+    if (text.size() == WorksheetMarker && Worksheet < 0 && stack.size() == 1 &&
+        StartsWith2(text, '\xFF'))
+      Refuse("the text of " + FieldName(Worksheet, Page, field) +
+             " would read back as a worksheet page");
+    file.WriteWord(static_cast<uint16_t>(text.size()));
+    file.Write(text);
+  }
+}
+
+void TFormFileObject::WriteWorksheets() {
+  for (size_t w = 0; w < Worksheets.size(); ++w) {
+    if (!Worksheets[w]) continue;
+    const TWorksheet &pages = *Worksheets[w];
+    for (size_t p = 0; p < pages.size(); ++p) {
+      if (!pages[p]) continue;
+      // Selection refuses numbers beyond the file's fields.
+      if (w > 255 || p > 65535)
+        Refuse("page " + std::to_string(p) + " of worksheet " + std::to_string(w) +
+               " lies beyond the data file's numbers");
+      const TFieldList &page = *pages[p];
+      if (page.Count() > TFieldList::MaxEntries)
+        Refuse("page " + std::to_string(p) + " of worksheet " + std::to_string(w) +
+               " has more than 65535 entries");
+      DataFile->WriteWord(WorksheetMarker);
+      DataFile->WriteWord(WorksheetMarker);
+      DataFile->WriteByte(static_cast<uint8_t>(w));
+      DataFile->WriteWord(static_cast<uint16_t>(p));
+      DataFile->WriteWord(static_cast<uint16_t>(page.Count()));
+      WriteEntries(page, static_cast<int>(w), static_cast<int>(p));
+    }
+  }
+}
+
+bool TFormFileObject::SaveToFile() {
+  ErrorText.clear();
+  if (Trim(FileName).empty()) {
+    ErrorText = "No filename selected";
+    return false;
+  }
+  if (IncompleteLoad) throw EIncompleteReturn();
+  DataFileScope scope{DataFile};
+  // The whole file is assembled (and every limit checked) before the file on
+  // disk is touched.
+  DataFile = std::make_unique<TDataFile>();
+  WriteHeader();
+  WriteEntries(Fields, -1, -1);
+  WriteWorksheets();
+  DataFile->Commit(FileName);
+  return true;
+}
+
+// Reads one entry; lists nested to any depth are read without recursion. A
+// list is attached to its parent only once all its entries are read.
+void TFormFileObject::ReadEntry(TFieldList &List) {
+  struct Frame {
+    std::unique_ptr<TFieldList> list;
+    int remaining;
+  };
+  std::vector<Frame> stack;
+  TDataFile &file = *DataFile;
+  for (;;) {
+    if (file.PeekMarker(MultiValueMarker)) {
+      file.Skip(4);
+      int count = file.ReadWord();
+      stack.push_back(Frame{std::make_unique<TFieldList>(), count});
+    } else {
+      uint16_t length = file.ReadWord();
+      std::string_view bytes = file.Read(length);
+      std::string text(bytes.data(), strnlen(bytes.data(), bytes.size()));
+      if (stack.empty()) {
+        List.Add(std::move(text));
+        return;
+      }
+      stack.back().list->Add(std::move(text));
+      --stack.back().remaining;
+    }
+    while (stack.back().remaining == 0) {
+      std::unique_ptr<TFieldList> done = std::move(stack.back().list);
+      stack.pop_back();
+      if (stack.empty()) {
+        List.AddValues(std::move(done));
+        return;
+      }
+      stack.back().list->AddValues(std::move(done));
+      --stack.back().remaining;
+    }
+  }
+}
+
+void TFormFileObject::ReadWorksheetBlock() {
+  DataFile->Skip(4);
+  int worksheet = DataFile->ReadByte();
+  int page = DataFile->ReadWord();
+  int count = DataFile->ReadWord();
+  SelectWorksheetPage(worksheet, page);
+  CurrentPage->Clear();
+  for (int i = 0; i < count; ++i) ReadEntry(*CurrentPage);
+  DeselectWorksheet();
+}
+
+bool TFormFileObject::LoadFromFile() {
+  ErrorText.clear();
+  if (Trim(FileName).empty()) {
+    ErrorText = "No filename selected";
+    return false;
+  }
+  Fields.Clear();
+  if (!DataFileExists(FileName)) {
+    IncompleteLoad = false;
+    return true;
+  }
+  // Until the whole file is read the store holds only part of the return.
+  IncompleteLoad = true;
+  DataFileScope scope{DataFile};
+  DataFile = std::make_unique<TDataFile>(TDataFile::Open(FileName));
+  ReadHeader();
+  while (!DataFile->Eof()) {
+    if (DataFile->PeekMarker(WorksheetMarker))
+      ReadWorksheetBlock();
+    else
+      ReadEntry(Fields);
+  }
+  IncompleteLoad = false;
+  return true;
+}
+
+}  // namespace zm

@@ -1,0 +1,160 @@
+// Fields and worksheet pages of the return's field store.
+#include "returndata/FormFileObject.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "returndata/DataFile.h"
+
+namespace zm {
+
+namespace {
+
+// Numbers from this one on address the current worksheet page.
+constexpr int32_t FirstPageField = 500;
+// The data file keeps worksheet numbers in a byte and page numbers in a word.
+constexpr int32_t MaxWorksheet = 255;
+constexpr int32_t MaxPage = 65535;
+
+}  // namespace
+
+TBaseFormFileObject::~TBaseFormFileObject() = default;
+
+void TBaseFormFileObject::SetTestReturn(bool Value) { TestReturn = Value; }
+
+bool TBaseFormFileObject::GetTestReturn() { return TestReturn; }
+
+TFormFileObject::TFormFileObject() = default;
+
+TFormFileObject::~TFormFileObject() {
+  CurrentPage = nullptr;
+  CurrentWorksheet = nullptr;
+}
+
+TFieldList &TFormFileObject::Address(int32_t FieldNo, int32_t &Index) {
+  if (FieldNo < FirstPageField) {
+    Index = FieldNo;
+    return Fields;
+  }
+  if (!CurrentPage) throw EWorksheetNotDefined();
+  Index = FieldNo - FirstPageField;
+  return *CurrentPage;
+}
+
+const TFieldList &TFormFileObject::Address(int32_t FieldNo, int32_t &Index) const {
+  return const_cast<TFormFileObject *>(this)->Address(FieldNo, Index);
+}
+
+std::string TFormFileObject::GetFieldValue(int32_t FieldNo) const {
+  int32_t index;
+  const TFieldList &list = Address(FieldNo, index);
+  if (index < 0) throw EListError::IndexError(index);
+  if (index >= list.Count()) return std::string();
+  return list[index];
+}
+
+void TFormFileObject::SetFieldValue(int32_t FieldNo, const std::string &Value) {
+  int32_t index;
+  TFieldList &list = Address(FieldNo, index);
+  list.GrowTo(index);
+  TFieldEntry &entry = list.Entry(index);
+  if (entry.Values) throw Exception("Invalid data type for tag " + std::to_string(index));
+  entry.Text = Value;
+}
+
+void TFormFileObject::SetFieldYes(int32_t FieldNo) { SetFieldValue(FieldNo, "Y"); }
+
+void TFormFileObject::SetFieldNo(int32_t FieldNo) { SetFieldValue(FieldNo, "N"); }
+
+void TFormFileObject::SetFieldBool(int32_t FieldNo, bool Value) {
+  SetFieldValue(FieldNo, Value ? "Y" : "N");
+}
+
+bool TFormFileObject::GetFieldBool(int32_t FieldNo) const { return GetFieldValue(FieldNo) == "Y"; }
+
+TFieldList &TFormFileObject::GetMultiValue(int32_t FieldNo) {
+  int32_t index;
+  TFieldList &list = Address(FieldNo, index);
+  list.GrowTo(index);
+  TFieldEntry &entry = list.Entry(index);
+  if (!entry.Text.empty()) throw EDataTypeException(FieldNo);
+  if (!entry.Values) entry.Values = std::make_unique<TFieldList>();
+  return *entry.Values;
+}
+
+void TFormFileObject::SetMultiValue(int32_t FieldNo, const std::vector<std::string> &Values) {
+  int32_t index;
+  TFieldList &list = Address(FieldNo, index);
+  list.GrowTo(index);
+  TFieldEntry &entry = list.Entry(index);
+  if (!entry.Text.empty()) throw EDataTypeException(FieldNo);
+  if (!entry.Values) entry.Values = std::make_unique<TFieldList>();
+  entry.Values->Assign(Values);
+}
+
+TWorksheet &TFormFileObject::Select(int32_t Worksheet) {
+  if (Worksheet < 0 || Worksheet > MaxWorksheet) throw EListError::IndexError(Worksheet);
+  if (static_cast<size_t>(Worksheet) >= Worksheets.size()) Worksheets.resize(Worksheet + 1);
+  std::unique_ptr<TWorksheet> &ws = Worksheets[Worksheet];
+  if (!ws) ws = std::make_unique<TWorksheet>();
+  CurrentWorksheet = ws.get();
+  return *ws;
+}
+
+int32_t TFormFileObject::SelectWorksheet(int32_t Worksheet) {
+  Select(Worksheet);
+  return Worksheet;
+}
+
+void TFormFileObject::SelectWorksheetPage(int32_t Worksheet, int32_t Page) {
+  TWorksheet &pages = Select(Worksheet);
+  if (Page < 0 || Page > MaxPage) throw EListError::IndexError(Page);
+  if (static_cast<size_t>(Page) >= pages.size()) pages.resize(Page + 1);
+  if (!pages[Page]) pages[Page] = std::make_unique<TFieldList>();
+  CurrentPage = pages[Page].get();
+}
+
+void TFormFileObject::DeselectWorksheet() {
+  CurrentPage = nullptr;
+  CurrentWorksheet = nullptr;
+}
+
+int32_t TFormFileObject::WorksheetPageCount(int32_t Worksheet) {
+  int32_t count = static_cast<int32_t>(Select(Worksheet).size());
+  CurrentWorksheet = nullptr;
+  return count;
+}
+
+void TFormFileObject::DeleteWorksheetPage(int32_t Worksheet, int32_t Page) {
+  TWorksheet &pages = Select(Worksheet);
+  if (Page >= 0 && static_cast<size_t>(Page) >= pages.size()) return;
+  if (Page < 0) throw EListError::IndexError(Page);
+  if (pages[Page].get() == CurrentPage) CurrentPage = nullptr;
+  pages.erase(pages.begin() + Page);
+}
+
+void TFormFileObject::ListWorksheetPages(int32_t Worksheet, std::vector<std::string> &Titles) {
+  Titles.clear();
+  int32_t oldWorksheet = -1;
+  int32_t oldPage = -1;
+  if (CurrentWorksheet) {
+    for (size_t w = 0; w < Worksheets.size(); ++w)
+      if (Worksheets[w].get() == CurrentWorksheet) oldWorksheet = static_cast<int32_t>(w);
+    for (size_t p = 0; CurrentPage && p < CurrentWorksheet->size(); ++p)
+      if ((*CurrentWorksheet)[p].get() == CurrentPage) oldPage = static_cast<int32_t>(p);
+  }
+  TWorksheet &pages = Select(Worksheet);
+  for (const std::unique_ptr<TFieldList> &page : pages) {
+    CurrentPage = page.get();
+    Titles.push_back(GetFieldValue(FirstPageField));
+  }
+  DeselectWorksheet();
+  if (oldWorksheet >= 0) {
+    if (oldPage >= 0)
+      SelectWorksheetPage(oldWorksheet, oldPage);
+    else
+      SelectWorksheet(oldWorksheet);
+  }
+}
+
+}  // namespace zm

@@ -1,0 +1,322 @@
+// The return's data file: exact bytes, loading, failures, and the refusals
+// that keep the previous file intact.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "returndata/tests/TestForm.h"
+
+namespace zm::test {
+namespace {
+
+const std::string Sig = "TEST FORM";
+
+class DataFile : public ::testing::Test {
+ protected:
+  std::unique_ptr<TTestForm> Form(const std::string &sig = Sig) {
+    auto form = TTestForm::Create(sig);
+    form->FileName = path;
+    return form;
+  }
+  std::string Saved(TTestForm &form) {
+    EXPECT_TRUE(form.SaveToFile());
+    return ReadBytes(path);
+  }
+  TTempDir dir;
+  std::string path = dir.File("1234.FRM");
+};
+
+TEST_F(DataFile, TextFieldsAreLengthPrefixed) {
+  auto form = Form();
+  form->SetFieldValue(0, "Y");
+  form->SetFieldValue(1, "");
+  form->SetFieldValue(2, "abc");
+  EXPECT_EQ(Saved(*form), Sig + std::string("\x01\x00Y\x00\x00\x03\x00" "abc", 10));
+}
+
+TEST_F(DataFile, MultiValueFieldIsMarkedAndCounted) {
+  auto form = Form();
+  form->SetMultiValue(11, {"ROAD", "DSL", "100"});
+  std::string expected = Sig;
+  for (int i = 0; i < 11; ++i) expected += W(0);
+  expected += std::string("\xEE\xEE\xEE\xEE\x03\x00", 6) + W(4) + "ROAD" + W(3) + "DSL" + W(3) + "100";
+  EXPECT_EQ(Saved(*form), expected);
+}
+
+TEST_F(DataFile, PageBlocksFollowTheFieldsInWorksheetAndPageOrder) {
+  auto form = Form();
+  form->SelectWorksheetPage(2, 0);  // empty page
+  form->SelectWorksheetPage(0, 3);
+  form->SetFieldValue(500, "T");
+  form->DeselectWorksheet();
+  form->SetFieldValue(0, "f");
+  std::string expected = Sig + W(1) + "f";
+  expected += std::string("\xFF\xFF\xFF\xFF\x00", 5) + W(3) + W(1) + W(1) + "T";
+  expected += std::string("\xFF\xFF\xFF\xFF\x02\x00\x00\x00\x00", 9);
+  EXPECT_EQ(Saved(*form), expected);
+}
+
+TEST_F(DataFile, ReturnWithListsAndPagesReadsBackAsWritten) {
+  // Nested list inside field 1; a page with a list entry.
+  std::string bytes = Sig + W(2) + "ab";
+  bytes += std::string("\xEE\xEE\xEE\xEE", 4) + W(2) + W(1) + "x" +
+           std::string("\xEE\xEE\xEE\xEE", 4) + W(2) + W(1) + "y" + W(0);
+  bytes += W(1) + "z";
+  bytes += std::string("\xFF\xFF\xFF\xFF\x05", 5) + W(7) + W(2) + W(5) + "title" +
+           std::string("\xEE\xEE\xEE\xEE", 4) + W(1) + W(1) + "v";
+  WriteBytes(path, bytes);
+
+  auto form = Form();
+  ASSERT_TRUE(form->LoadFromFile());
+  EXPECT_EQ(form->FieldCount(), 3);
+  EXPECT_EQ(form->GetFieldValue(0), "ab");
+  TFieldList &list = form->GetMultiValue(1);
+  ASSERT_EQ(list.Count(), 2);
+  EXPECT_EQ(list[0], "x");
+  ASSERT_NE(list.Values(1), nullptr);
+  EXPECT_EQ(list.Values(1)->Texts(), (std::vector<std::string>{"y", ""}));
+  EXPECT_EQ(form->GetFieldValue(2), "z");
+  EXPECT_EQ(form->Page(), nullptr);  // a load that read a block ends deselected
+  form->SelectWorksheetPage(5, 7);
+  EXPECT_EQ(form->GetFieldValue(500), "title");
+  EXPECT_EQ(form->GetMultiValue(501).Texts(), std::vector<std::string>{"v"});
+  form->DeselectWorksheet();
+
+  // Saved again, the file is byte for byte the same; loading twice replaces.
+  EXPECT_EQ(Saved(*form), bytes);
+  ASSERT_TRUE(form->LoadFromFile());
+  EXPECT_EQ(form->FieldCount(), 3);
+  EXPECT_EQ(Saved(*form), bytes);
+}
+
+TEST_F(DataFile, LoadKeepsPagesTheFileDoesNotName) {
+  auto form = Form();
+  form->SelectWorksheetPage(1, 0);
+  form->SetFieldValue(500, "kept");
+  form->SetFieldValue(0, "old field");
+  WriteBytes(path, Sig + W(1) + "n");
+  ASSERT_TRUE(form->LoadFromFile());
+  EXPECT_EQ(form->FieldCount(), 1);
+  EXPECT_EQ(form->GetFieldValue(500), "kept");  // no block read: selection stays
+}
+
+TEST_F(DataFile, SignatureOnlyMissingFileAndOtherSignature) {
+  auto form = Form();
+  WriteBytes(path, Sig);
+  form->SetFieldValue(3, "x");
+  ASSERT_TRUE(form->LoadFromFile());
+  EXPECT_EQ(form->FieldCount(), 0);
+  EXPECT_EQ(form->HeaderRead, Sig);
+  EXPECT_EQ(form->Mismatches, 0);
+
+  WriteBytes(path, std::string("OTHER FRM") + W(2) + "ok");
+  ASSERT_TRUE(form->LoadFromFile());
+  EXPECT_EQ(form->HeaderRead, "OTHER FRM");
+  EXPECT_EQ(form->Mismatches, 1);
+  EXPECT_EQ(form->GetFieldValue(0), "ok");
+
+  std::filesystem::remove(path);
+  form->SetFieldValue(2, "x");
+  EXPECT_TRUE(form->LoadFromFile());
+  EXPECT_EQ(form->FieldCount(), 0);
+  EXPECT_EQ(form->HeaderRead, "OTHER FRM");
+}
+
+TEST_F(DataFile, TextIsReadUpToItsFirstZeroByte) {
+  WriteBytes(path, Sig + W(5) + std::string("ab\0cd", 5) + W(1) + "e");
+  auto form = Form();
+  ASSERT_TRUE(form->LoadFromFile());
+  EXPECT_EQ(form->GetFieldValue(0), "ab");
+  EXPECT_EQ(form->GetFieldValue(1), "e");
+}
+
+TEST_F(DataFile, BlankFileNameIsReportedNotRaised) {
+  auto form = Form();
+  form->SetFieldValue(1, "kept");
+  for (const char *name : {"", "  \t"}) {
+    form->FileName = name;
+    EXPECT_FALSE(form->LoadFromFile());
+    EXPECT_EQ(form->ErrorText, "No filename selected");
+    EXPECT_FALSE(form->SaveToFile());
+    EXPECT_EQ(form->ErrorText, "No filename selected");
+  }
+  EXPECT_EQ(form->GetFieldValue(1), "kept");
+  form->FileName = path;
+  EXPECT_TRUE(form->SaveToFile());
+  EXPECT_EQ(form->ErrorText, "");
+}
+
+TEST_F(DataFile, TruncatedFilesFailWithReadBeyondEndOfFile) {
+  const std::string sig50(50, 'S');
+  struct Case {
+    const char *name;
+    std::string bytes;
+    int fieldsLeft;
+  };
+  std::vector<Case> cases = {
+      {"inside the signature", sig50.substr(0, 49), 0},
+      {"inside a list count", sig50 + std::string("\xEE\xEE\xEE\xEE\x01", 5), 0},
+      {"inside a text", sig50 + W(1) + "a" + W(4) + "ab", 1},
+      {"inside a list", sig50 + W(1) + "a" + std::string("\xEE\xEE\xEE\xEE", 4) + W(2) + W(1) + "x", 1},
+      {"inside a block header", sig50 + std::string("\xFF\xFF\xFF\xFF\x01", 5) + W(0), 0},
+      {"one stray byte", sig50 + W(1) + "a" + "\x01", 1},
+  };
+  for (const Case &c : cases) {
+    WriteBytes(path, c.bytes);
+    auto form = Form(sig50);
+    form->SetFieldValue(5, "before");
+    try {
+      form->LoadFromFile();
+      ADD_FAILURE() << c.name << ": loaded";
+    } catch (const EInOutError &e) {
+      EXPECT_STREQ(e.what(), "Read beyond end of file") << c.name;
+    }
+    EXPECT_EQ(form->FieldCount(), c.fieldsLeft) << c.name;
+  }
+}
+
+TEST_F(DataFile, AStoreWhoseLoadFailedIsNotSavedUntilALoadSucceeds) {
+  const std::string good = Sig + W(2) + "ok" + W(3) + "two";
+  WriteBytes(path, good.substr(0, good.size() - 1));
+  auto form = Form();
+  EXPECT_THROW(form->LoadFromFile(), EInOutError);
+  EXPECT_EQ(form->GetFieldValue(0), "ok");
+  try {
+    form->SaveToFile();
+    ADD_FAILURE() << "saved a partly loaded return";
+  } catch (const EIncompleteReturn &e) {
+    EXPECT_STREQ(e.what(),
+                 "The return was not loaded completely; it cannot be saved until it is loaded again");
+  }
+  EXPECT_EQ(ReadBytes(path), good.substr(0, good.size() - 1));
+
+  WriteBytes(path, good);
+  ASSERT_TRUE(form->LoadFromFile());
+  form->SetFieldValue(2, "x");
+  EXPECT_EQ(Saved(*form), good + W(1) + "x");
+}
+
+TEST_F(DataFile, ValuesBeyondTheFileLimitsAreRefusedAndTheOldFileStays) {
+  struct Case {
+    const char *name;
+    std::function<void(TTestForm &)> fill;
+    std::string signature;
+    const char *message;
+  };
+  const std::string eeText = std::string(2, '\xEE') + std::string(61164, 'a');
+  const std::string ffText = std::string(2, '\xFF') + std::string(65533, 'a');
+  std::vector<Case> cases = {
+      {"long text", [](TTestForm &f) { f.SetFieldValue(20, std::string(65536, 'a')); }, Sig,
+       "The return cannot be saved: the text of field 20 is longer than 65535 bytes"},
+      {"long list text",
+       [](TTestForm &f) { f.GetMultiValue(3).Add(std::string(70000, 'a')); }, Sig,
+       "The return cannot be saved: the text of field 3 is longer than 65535 bytes"},
+      {"long list", [](TTestForm &f) { f.SetMultiValue(11, std::vector<std::string>(65536)); }, Sig,
+       "The return cannot be saved: the list of field 11 has more than 65535 entries"},
+      {"long page list",
+       [](TTestForm &f) {
+         f.SelectWorksheetPage(1, 2);
+         f.SetMultiValue(503, std::vector<std::string>(65536));
+       },
+       Sig,
+       "The return cannot be saved: the list of field 503 of page 2 of worksheet 1 has more than "
+       "65535 entries"},
+      {"long signature", [](TTestForm &) {}, std::string(102, 's'),
+       "The return cannot be saved: the form's signature is longer than 101 characters"},
+      {"list marker in a field", [&](TTestForm &f) { f.SetFieldValue(4, eeText); }, Sig,
+       "The return cannot be saved: the text of field 4 would read back as a list"},
+      {"list marker in a list", [&](TTestForm &f) { f.GetMultiValue(4).Add(eeText); }, Sig,
+       "The return cannot be saved: the text of field 4 would read back as a list"},
+      {"list marker on a page",
+       [&](TTestForm &f) {
+         f.SelectWorksheetPage(0, 0);
+         f.SetFieldValue(501, eeText);
+       },
+       Sig,
+       "The return cannot be saved: the text of field 501 of page 0 of worksheet 0 would read back "
+       "as a list"},
+      {"page marker in a field", [&](TTestForm &f) { f.SetFieldValue(0, ffText); }, Sig,
+       "The return cannot be saved: the text of field 0 would read back as a worksheet page"},
+  };
+  const std::string old = Sig + W(3) + "old";
+  for (const Case &c : cases) {
+    WriteBytes(path, old);
+    auto form = Form(c.signature);
+    c.fill(*form);
+    try {
+      form->SaveToFile();
+      ADD_FAILURE() << c.name << ": saved";
+    } catch (const EFormFileLimit &e) {
+      EXPECT_STREQ(e.what(), c.message) << c.name;
+    }
+    EXPECT_EQ(ReadBytes(path), old) << c.name;
+  }
+  // Within the limits, and markers only where no reader peeks for them.
+  auto form = Form(std::string(101, 's'));
+  form->SetFieldValue(0, std::string(65535, 'a'));
+  form->GetMultiValue(1).Add(ffText);
+  form->SelectWorksheetPage(0, 0);
+  form->SetFieldValue(500, ffText);
+  form->SetMultiValue(501, std::vector<std::string>(65535));
+  form->DeselectWorksheet();
+  ASSERT_TRUE(form->SaveToFile());
+  ASSERT_TRUE(form->LoadFromFile());
+  EXPECT_EQ(form->GetFieldValue(0).size(), 65535u);
+  EXPECT_EQ(form->GetMultiValue(1).Texts(), std::vector<std::string>{ffText});
+  form->SelectWorksheetPage(0, 0);
+  EXPECT_EQ(form->GetFieldValue(500), ffText);
+  EXPECT_EQ(form->GetMultiValue(501).Count(), 65535);
+}
+
+TEST_F(DataFile, SaveReplacesTheFileWholeAndKeepsItsPermissions) {
+  WriteBytes(path, Sig + W(3) + "old" + std::string(100, 'x'));
+  ::chmod(path.c_str(), 0640);
+  auto form = Form();
+  form->SetFieldValue(0, "new");
+  EXPECT_EQ(Saved(*form), Sig + W(3) + "new");
+  struct stat st;
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  int files = 0;
+  for (auto &e : std::filesystem::directory_iterator(dir.Path)) files += e.is_regular_file();
+  EXPECT_EQ(files, 1);  // no temporary file left behind
+}
+
+TEST_F(DataFile, AFailedSaveLeavesNoTemporaryFile) {
+  std::filesystem::create_directories(dir.Path / "taken" / "inside");
+  auto form = Form();
+  form->FileName = dir.File("taken");  // a folder cannot be replaced by the file
+  form->SetFieldValue(0, "x");
+  EXPECT_THROW(form->SaveToFile(), EInOutError);
+  int entries = 0;
+  for ([[maybe_unused]] auto &e : std::filesystem::directory_iterator(dir.Path)) ++entries;
+  EXPECT_EQ(entries, 1);
+
+  form->FileName = dir.File("missing/1.FRM");
+  try {
+    form->SaveToFile();
+    ADD_FAILURE() << "saved into a missing folder";
+  } catch (const EInOutError &e) {
+    EXPECT_STREQ(e.what(), "Path not found");
+  }
+}
+
+TEST_F(DataFile, DeeplyNestedListsLoadSaveAndFreeSafely) {
+  const int depth = 300000;
+  std::string bytes = Sig;
+  for (int i = 0; i < depth; ++i) bytes += std::string("\xEE\xEE\xEE\xEE", 4) + W(1);
+  bytes += W(1) + "z";
+  WriteBytes(path, bytes);
+  auto form = Form();
+  ASSERT_TRUE(form->LoadFromFile());
+  const TFieldList *list = &form->GetMultiValue(0);
+  for (int i = 1; i < depth; ++i) list = list->Values(0);
+  EXPECT_EQ(list->Texts(), std::vector<std::string>{"z"});
+  EXPECT_EQ(Saved(*form), bytes);
+}
+
+}  // namespace
+}  // namespace zm::test

@@ -1,0 +1,130 @@
+// The DI return: its tag lines in the ATO's order, the claim lines, the
+// test-return flag in field 2, and its data file.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "returndata/DIFormFileObject.h"
+#include "returndata/tests/TestForm.h"
+
+namespace zm::test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class TDIStore : public TDIFormFileObject {
+ public:
+  static std::unique_ptr<TDIStore> Create() { return Initialised(std::unique_ptr<TDIStore>(new TDIStore)); }
+  int FieldCount() const { return Fields.Count(); }
+};
+
+TEST(DIForm, FreshReturnBuildsTheMandatoryLines) {
+  auto form = TDIStore::Create();
+  EXPECT_EQ(form->Signature, "TaxZemra 2008 DI Return");
+  ASSERT_EQ(form->ELSSpecs.size(), 1u);
+  EXPECT_EQ(form->ELSSpecs[0].Name, "");
+  EXPECT_EQ(form->ELSSpecs[0].SpecList->Count(), 17);
+  form->BuildELSData();
+  EXPECT_EQ(form->ELSLines, (Lines{"^AWRDI", "^ABB2008", "^AAE", "^GLREGCS", "^GMDCLAP", "^IJISTD",
+                                   "^IJOCLM", "^FQF", "^FQG", "^FGO", "^FCT", "^ZZZ"}));
+  EXPECT_EQ(form->FieldCount(), 12);
+  EXPECT_EQ(form->GetMultiValue(11).Count(), 0);
+}
+
+TEST(DIForm, FieldsGoToTheirTagsInOrder) {
+  auto form = TDIFormFileObject::Create();
+  form->SetFieldValue(3, " 12345678 ");
+  form->SetFieldValue(4, "53004085616");
+  form->SetFieldValue(5, "001");
+  form->SetFieldValue(9, "30062008");
+  form->SetFieldValue(10, "15");
+  form->SetFieldValue(12, "123456782");
+  form->SetFieldValue(14, "01072007");
+  form->SetFieldValue(15, "30062008");
+  for (int f : {16, 17, 18, 19, 20, 21}) form->SetFieldValue(f, "not a tag");
+  form->BuildELSData();
+  EXPECT_EQ(form->ELSLines,
+            (Lines{"^AWRDI", "^ABB2008", "^AAE12345678", "^GLS123456782", "^EBN53004085616", "^ECY001",
+                   "^GLREGCS", "^GMDCLAP", "^IJISTD", "^IJOCLM", "^FQF01072007", "^FQG30062008",
+                   "^FGO30062008", "^FCT15", "^ZZZ"}));
+}
+
+TEST(DIForm, ClaimLines) {
+  struct Case {
+    const char *name;
+    std::vector<std::string> cells;
+    Lines claimLines;
+  };
+  const std::vector<Case> cases = {
+      {"empty line skipped, group keeps its tags",
+       {"ROAD", "DSL", "1500", "", "", "", "agri ", "LPG", ""},
+       {"^GLUROAD", "^GLVDSL", "^GLW1500", "^GLUagri", "^GLVLPG", "^GLW"}},
+      {"codes keep A to z only; the quantity is unchanged",
+       {"ROAD-1", "d_s[l]", " 1,500 "},
+       {"^GLUROAD", "^GLVd_s[l]", "^GLW1,500"}},
+      {"an incomplete last line is ignored",
+       {"A", "B", "1", "C", "D", "2", "E"},
+       {"^GLUA", "^GLVB", "^GLW1", "^GLUC", "^GLVD", "^GLW2"}},
+      {"a line of blanks is not empty", {" ", "", ""}, {"^GLU", "^GLV", "^GLW"}},
+  };
+  for (const Case &c : cases) {
+    auto form = TDIFormFileObject::Create();
+    form->SetMultiValue(11, c.cells);
+    form->BuildELSData();
+    Lines expected = {"^AWRDI", "^ABB2008", "^AAE", "^GLREGCS", "^GMDCLAP", "^IJISTD", "^IJOCLM",
+                      "^FQF", "^FQG"};
+    expected.insert(expected.end(), c.claimLines.begin(), c.claimLines.end());
+    expected.insert(expected.end(), {"^FGO", "^FCT", "^ZZZ"});
+    EXPECT_EQ(form->ELSLines, expected) << c.name;
+  }
+}
+
+TEST(DIForm, TextInTheClaimFieldStopsTheBuildAfterFQG) {
+  auto form = TDIFormFileObject::Create();
+  form->SetFieldValue(11, "text");
+  EXPECT_THROW(form->BuildELSData(), EDataTypeException);
+  ASSERT_EQ(form->ELSLines.size(), 9u);
+  EXPECT_EQ(form->ELSLines.back(), "^FQG");
+}
+
+TEST(DIForm, TestReturnFlagFollowsField2) {
+  auto form = TDIFormFileObject::Create();
+  EXPECT_FALSE(form->GetTestReturn());
+  form->SetTestReturn(true);
+  EXPECT_EQ(form->GetFieldValue(2), "Y");
+  EXPECT_TRUE(form->TestReturn);
+  form->SetFieldValue(2, "N");
+  EXPECT_FALSE(form->GetTestReturn());
+  EXPECT_FALSE(form->TestReturn);
+  form->SetFieldValue(2, "y");
+  EXPECT_FALSE(form->GetTestReturn());
+}
+
+TEST(DIForm, SavesAndLoadsItsReturn) {
+  TTempDir dir;
+  auto form = TDIFormFileObject::Create();
+  form->FileName = dir.File("77.FRM");
+  form->SetTestReturn(true);
+  form->SetMultiValue(11, {"ROAD", "DSL", "100"});
+  form->SetFieldValue(16, "Entity Pty Ltd");
+  ASSERT_TRUE(form->SaveToFile());
+  EXPECT_EQ(ReadBytes(form->FileName).substr(0, 23), "TaxZemra 2008 DI Return");
+
+  auto loaded = TDIFormFileObject::Create();
+  loaded->FileName = form->FileName;
+  ASSERT_TRUE(loaded->LoadFromFile());
+  EXPECT_EQ(loaded->HeaderRead, loaded->Signature);
+  EXPECT_TRUE(loaded->GetTestReturn());
+  EXPECT_EQ(loaded->GetMultiValue(11).Texts(), (std::vector<std::string>{"ROAD", "DSL", "100"}));
+  EXPECT_EQ(loaded->GetFieldValue(16), "Entity Pty Ltd");
+
+  // Another form's file loads without complaint; the caller compares.
+  WriteBytes(form->FileName, std::string("TaxZemra 2008 XX Return") + W(1) + "a");
+  EXPECT_TRUE(loaded->LoadFromFile());
+  EXPECT_EQ(loaded->HeaderRead, "TaxZemra 2008 XX Return");
+  EXPECT_EQ(loaded->GetFieldValue(0), "a");
+}
+
+}  // namespace
+}  // namespace zm::test
