@@ -1,0 +1,161 @@
+#include "platform/ShellExecute.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <vector>
+
+namespace zm {
+
+namespace {
+
+// The parameters as a command line splits them: blanks separate, double
+// quotes group (and are dropped).
+std::vector<std::string> SplitParameters(const std::string &text) {
+  std::vector<std::string> args;
+  std::string current;
+  bool quoted = false, any = false;
+  for (char c : text) {
+    if (c == '"') {
+      quoted = !quoted;
+      any = true;
+    } else if ((c == ' ' || c == '\t') && !quoted) {
+      if (any) args.push_back(current);
+      current.clear();
+      any = false;
+    } else {
+      current.push_back(c);
+      any = true;
+    }
+  }
+  if (any) args.push_back(current);
+  return args;
+}
+
+// The program's path along $PATH; empty when it is not there.
+std::string FindProgram(const std::string &name) {
+  const char *path = std::getenv("PATH");
+  std::string dirs = path ? path : "/usr/local/bin:/usr/bin:/bin";
+  size_t pos = 0;
+  while (pos <= dirs.size()) {
+    size_t colon = dirs.find(':', pos);
+    std::string dir = dirs.substr(pos, colon == std::string::npos ? std::string::npos : colon - pos);
+    std::string candidate = (dir.empty() ? std::string(".") : dir) + "/" + name;
+    struct stat st {};
+    if (::stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(candidate.c_str(), X_OK) == 0)
+      return candidate;
+    if (colon == std::string::npos) break;
+    pos = colon + 1;
+  }
+  return std::string();
+}
+
+int MapErrno(int error) {
+  switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+      return ShellResult::FileNotFound;
+    case EACCES:
+    case EPERM:
+      return ShellResult::AccessDenied;
+    case ENOEXEC:
+    case ELIBBAD:
+      return ShellResult::BadFormat;
+    case ENOMEM:
+    case E2BIG:
+      return ShellResult::OutOfMemory;
+    default:
+      return ShellResult::OutOfResources;
+  }
+}
+
+// Starts the program detached (it becomes a child of init, in a session of
+// its own) and answers once it has started, or the errno of its failure.
+int StartDetached(const std::string &program, const std::vector<std::string> &args) {
+  std::vector<char *> argv;
+  argv.push_back(const_cast<char *>(program.c_str()));
+  for (const std::string &a : args) argv.push_back(const_cast<char *>(a.c_str()));
+  argv.push_back(nullptr);
+
+  int report[2];
+  if (::pipe2(report, O_CLOEXEC) != 0) return errno;
+  pid_t child = ::fork();
+  if (child < 0) {
+    int e = errno;
+    ::close(report[0]);
+    ::close(report[1]);
+    return e;
+  }
+  if (child == 0) {
+    ::close(report[0]);
+    pid_t grandchild = ::fork();
+    if (grandchild < 0) {
+      int e = errno;
+      (void)!::write(report[1], &e, sizeof e);
+      ::_exit(1);
+    }
+    if (grandchild == 0) {
+      ::setsid();
+      ::execv(argv[0], argv.data());
+      int e = errno;
+      (void)!::write(report[1], &e, sizeof e);
+      ::_exit(127);
+    }
+    ::_exit(0);
+  }
+  ::close(report[1]);
+  int status = 0;
+  while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  int error = 0;
+  ssize_t n;
+  do {
+    n = ::read(report[0], &error, sizeof error);
+  } while (n < 0 && errno == EINTR);
+  ::close(report[0]);
+  return n == static_cast<ssize_t>(sizeof error) ? (error ? error : EIO) : 0;
+}
+
+}  // namespace
+
+int ShellExecuteFile(TShellOperation operation, const std::string &fileName, const std::string &parameters) {
+  if (fileName.empty()) return ShellResult::FileNotFound;
+  // An absolute path, so that no file name can be taken for an option.
+  std::string path = fileName;
+  if (path[0] != '/') {
+    char *cwd = ::getcwd(nullptr, 0);
+    if (!cwd) return ShellResult::PathNotFound;
+    path = std::string(cwd) + "/" + path;
+    std::free(cwd);
+  }
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    int e = errno;
+    if (e == EACCES) return ShellResult::AccessDenied;
+    size_t slash = path.find_last_of('/');
+    std::string folder = slash == 0 ? "/" : path.substr(0, slash);
+    struct stat dir {};
+    return ::stat(folder.c_str(), &dir) == 0 && S_ISDIR(dir.st_mode) ? ShellResult::FileNotFound
+                                                                      : ShellResult::PathNotFound;
+  }
+
+  std::string program;
+  std::vector<std::string> args;
+  const bool executable = S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
+  if (operation == TShellOperation::Open && executable) {
+    program = path;
+    if (!parameters.empty()) args = SplitParameters(parameters);
+  } else {
+    program = FindProgram(operation == TShellOperation::Print ? "lp" : "xdg-open");
+    if (program.empty()) return ShellResult::NoAssociation;
+    args.push_back(path);
+  }
+  int error = StartDetached(program, args);
+  return error == 0 ? ShellResult::Success : MapErrno(error);
+}
+
+}  // namespace zm
