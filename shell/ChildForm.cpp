@@ -1,0 +1,42 @@
+#include "shell/ChildForm.h"
+
+#include <QEvent>
+
+namespace zm {
+
+TChildForm::TChildForm(QWidget *owner) : QWidget(owner, Qt::Widget) {
+  // Never a window of its own: no frame or caption even before it has a parent.
+  if (!owner) setWindowFlag(Qt::FramelessWindowHint);
+  setAutoFillBackground(!TransparentStyle);
+  hide();
+  move(0, 0);
+  FollowParent();
+}
+
+void TChildForm::DoRemoveRolloverItem() {
+  if (OnRemoveRolloverItem) OnRemoveRolloverItem(this, ReturnItem, Description);
+}
+
+// Keeps the screen filling its parent's client area, whichever parent it has.
+void TChildForm::FollowParent() {
+  QWidget *parent = parentWidget();
+  if (parent == FollowedParent) return;
+  if (FollowedParent) FollowedParent->removeEventFilter(this);
+  FollowedParent = parent;
+  if (parent) {
+    parent->installEventFilter(this);
+    setGeometry(parent->contentsRect());
+  }
+}
+
+bool TChildForm::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == FollowedParent && event->type() == QEvent::Resize) setGeometry(FollowedParent->contentsRect());
+  return QWidget::eventFilter(watched, event);
+}
+
+void TChildForm::changeEvent(QEvent *event) {
+  if (event->type() == QEvent::ParentChange) FollowParent();
+  QWidget::changeEvent(event);
+}
+
+}  // namespace zm

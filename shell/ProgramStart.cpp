@@ -1,0 +1,53 @@
+#include "shell/ProgramStart.h"
+
+#include <QApplication>
+#include <QFileInfo>
+
+#include "platform/Dialogs.h"
+#include "shell/MainWindow.h"
+#include "shell/Settings.h"
+#include "shell/ShellOpen.h"
+
+namespace zm {
+
+std::string HubExePath() {
+  const std::string folder = GetClientExeDir();
+  for (const char *name : {"ZemraKestrom.exe", "ZemraKestrom"}) {
+    const std::string path = folder + name;
+    if (QFileInfo(QString::fromLatin1(path)).isFile()) return path;
+  }
+  return {};
+}
+
+bool HubExeExists() { return !HubExePath().empty(); }
+
+void LaunchHub() {
+  const std::string path = HubExePath();
+  if (!path.empty()) OpenFileWithShell(path, "", true);
+}
+
+void OfferHubAndEnd() {
+  const std::string standalone = "This application cannot be run standalone.\rIt must be launched from Zemra Kestrom.\r\r";
+  if (HubExeExists()) {
+    if (Dialogs().Show(TDialogKind::Error, standalone + "Do you want to launch Zemra Kestrom now?",
+                       {TDialogButton::Yes, TDialogButton::No}) == TDialogButton::Yes)
+      LaunchHub();
+  } else {
+    Dialogs().Show(TDialogKind::Error, standalone + "Install Zemra Kestrom.", {TDialogButton::OK});
+  }
+}
+
+int RunModule(const std::vector<std::string> &args) {
+  if (args.empty()) {
+    if (!RunningUnderIDE()) {
+      OfferHubAndEnd();
+      return 0;
+    }
+    if (!TfmMain::RunIDESetup()) return 0;
+  }
+  TfmMain fmMain(args, MakeMainWindowParts());
+  fmMain.show();
+  return QApplication::exec();
+}
+
+}  // namespace zm
