@@ -1,0 +1,51 @@
+#include "returndata/system/FileVersionInfo.h"
+
+#include "platform/FileVersion.h"
+#include "returndata/Errors.h"
+
+#include <dlfcn.h>
+#include <link.h>
+#include <unistd.h>
+
+#include <vector>
+
+namespace zm {
+
+TFileVersion GetFileVersion(const std::string &fileName) {
+  TFileVersion version;
+  std::optional<TFixedFileVersion> fixed = ReadFixedFileVersion(fileName);
+  if (!fixed) return version;
+  if (fixed->FileVersionMS > 0x7FFFFFFFu || fixed->FileVersionLS > 0x7FFFFFFFu)
+    throw Exception("Range check error");
+  version.MS = static_cast<int32_t>(fixed->FileVersionMS);
+  version.LS = static_cast<int32_t>(fixed->FileVersionLS);
+  return version;
+}
+
+std::string FileVersionToString(const TFileVersion &version) {
+  if (version.MS == -1 || version.LS == -1) return std::string();
+  const uint32_t ms = static_cast<uint32_t>(version.MS), ls = static_cast<uint32_t>(version.LS);
+  return std::to_string(ms >> 16) + "." + std::to_string(ms & 0xFFFFu) + "." + std::to_string(ls >> 16) + "." +
+         std::to_string(ls & 0xFFFFu);
+}
+
+std::string GetFileVersionString(const std::string &fileName) {
+  return FileVersionToString(GetFileVersion(fileName));
+}
+
+std::string GetModuleFileNameText(void *module) {
+  if (module) {
+    link_map *map = nullptr;
+    if (::dlinfo(module, RTLD_DI_LINKMAP, &map) == 0 && map && map->l_name && map->l_name[0])
+      return map->l_name;
+  }
+  std::vector<char> buffer(4096);
+  for (;;) {
+    ssize_t n = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
+    if (n < 0) return std::string();
+    if (static_cast<size_t>(n) < buffer.size()) return std::string(buffer.data(), static_cast<size_t>(n));
+    buffer.resize(buffer.size() * 2);
+  }
+}
+
+}  // namespace zm
