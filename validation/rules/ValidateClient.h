@@ -1,6 +1,9 @@
-// Every header of the rule library compiles on its own.
+// The ELS rule library: every rule routine and the checks they share.
+#pragma once
+
 #include "validation/rules/AddressRules.h"
 #include "validation/rules/DIFormRules.h"
+#include "validation/rules/DataTypeRule.h"
 #include "validation/rules/DataTypeRules.h"
 #include "validation/rules/FormatChecks.h"
 #include "validation/rules/IdentifierChecks.h"

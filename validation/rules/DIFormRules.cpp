@@ -1,0 +1,126 @@
+#include "validation/rules/DIFormRules.h"
+
+#include "returndata/Text.h"
+#include "validation/rules/IdentifierChecks.h"
+#include "validation/rules/RuleClock.h"
+#include "validation/rules/RuleDates.h"
+#include "validation/rules/RuleLists.h"
+
+namespace zm {
+
+namespace {
+
+// One claim-line rule: a fuel type and the activities it allows or rules out.
+struct TClaimLineRow {
+  std::string_view FuelType;
+  bool OnlyActivity;  // true: Activities lists the one allowed activity; false: those ruled out
+  TTextArray Activities;
+  std::string_view Message;
+};
+
+// The activities are compared after upper-casing both codes of a line.
+bool BreaksRow(const TClaimLineRow &Row, std::string_view FuelType, std::string_view Activity) {
+  if (FuelType != Row.FuelType) return false;
+  const bool listed = IsOneOf(Activity, Row.Activities);
+  return Row.OnlyActivity ? !listed : listed;
+}
+
+// Each rule adds its message at most once, however many lines break it. The
+// loop runs over the fuel types; a line missing from the activity column
+// reads as an empty activity.
+bool RunClaimLineRow(const TClaimLineRow &Row, const TRuleList &GLV, const TRuleList &GLU, std::string &Messages,
+                     bool AddLineBreak) {
+  bool failed = false;
+  for (std::size_t i = 0; i < GLV.size() && !failed; ++i)
+    failed = BreaksRow(Row, UpperCase(GLV[i]), UpperCase(ValueAt(GLU, i)));
+  return AppendMessage(failed, AddLineBreak, Row.Message, Messages);
+}
+
+const TClaimLineRow kV1934A{"LIKE", false, {"ROAD", "BURN"}, "V1934A - Road transport or Burner use not valid with Like Fuels"};
+const TClaimLineRow kV1934B{"DSL", false, {"BURN"}, "V1934B - Burner use not valid with Diesel"};
+const TClaimLineRow kV1934C{"ETL", true, {"ROAD"}, "V1934C - Road transport is the only valid Activity for Ethanol"};
+const TClaimLineRow kV1934D{"LPG", true, {"ROAD"}, "V1934D - Road transport is the only valid Activity for Liquid Petroleum Gas"};
+const TClaimLineRow kV1934E{"LNG", true, {"ROAD"}, "V1934E - Road transport is the only valid Activity for Liquid Natural Gas"};
+const TClaimLineRow kV1934F{"BIOD", true, {"ROAD"}, "V1934F - Road transport is the only valid Activity for Biodiesel"};
+const TClaimLineRow kV1934G{"SPDI", true, {"BURN"}, "V1934G - Burner Use is the only valid Activity for Specified Diesel"};
+const TClaimLineRow kV1934H{"CNG", true, {"ROAD"}, "V1934H - Road transport is the only valid Activity for Compressed Natural Gas"};
+
+}  // namespace
+
+bool RuleV253(std::string_view Value, std::string &Messages, bool AddLineBreak) {
+  return AppendMessage(Date8ToDateTime(Value) > Today(), AddLineBreak,
+                       "Date declaration made cannot be greater than today's date", Messages);
+}
+
+bool RuleV1200(std::string_view Value, std::string &Messages, bool AddLineBreak) {
+  return AppendMessage(!IsValidELSABN(Value), AddLineBreak, "V1200 - Invalid ABN", Messages);
+}
+
+bool RuleV1204(bool TestReturn, std::string_view Value, std::string &Messages, bool AddLineBreak) {
+  if (AppendMessage(!TestReturn && IsTestABN(Value), AddLineBreak,
+                    "V1204 - Production returns cannot have test ABN's", Messages))
+    return true;
+  return AppendMessage(TestReturn && !Value.empty() && !IsTestABN(Value), AddLineBreak,
+                       "Test returns cannot have production ABN's", Messages);
+}
+
+bool RuleV1211(bool TestReturn, std::string_view AAE, std::string &Messages, bool AddLineBreak) {
+  if (IsInvalidTaxAgentNumber(AAE)) return false;
+  const bool isTest = IsTestTaxAgentNumber(AAE);
+  if (AppendMessage(TestReturn && !isTest, AddLineBreak, "Test returns cannot have production tax agent numbers",
+                    Messages))
+    return true;
+  return AppendMessage(!TestReturn && isTest, AddLineBreak,
+                       "V1211 - Production returns cannot have test tax agent numbers", Messages);
+}
+
+bool RuleV1219(std::string_view Value, std::string &Messages, bool AddLineBreak) {
+  return AppendMessage(!IsValidFileNumber(Value), AddLineBreak, "V1219 - Invalid Excise Identification Number",
+                       Messages);
+}
+
+bool RuleV1509(std::string_view FQF, std::string_view FQG, std::string &Messages, bool AddLineBreak) {
+  return AppendMessage(Date8ToDateTime(FQF) > Date8ToDateTime(FQG), AddLineBreak,
+                       "V1509 - Fuel Purchase dates incorrect", Messages);
+}
+
+bool RuleV1565B(std::string_view EBN, std::string_view GLS, std::string &Messages, bool AddLineBreak) {
+  return AppendMessage(EBN.empty() && GLS.empty(), AddLineBreak, "V1565B - ABN or EIN are not present", Messages);
+}
+
+bool RuleV1565C(std::string_view EBN, std::string_view GLS, std::string &Messages, bool AddLineBreak) {
+  return AppendMessage(!EBN.empty() && !GLS.empty(), AddLineBreak, "V1565C - ABN and EIN both present", Messages);
+}
+
+bool RuleV1931(std::string_view GLS, std::string_view ECY, std::string &Messages, bool AddLineBreak) {
+  return AppendMessage(GLS.empty() == ECY.empty(), AddLineBreak, "V1931 - EIN and CAC are both present or missing",
+                       Messages);
+}
+
+bool RuleV1935(std::string_view EBN, std::string_view ECY, std::string &Messages, bool AddLineBreak) {
+  return AppendMessage(EBN.empty() != ECY.empty(), AddLineBreak,
+                       "V1935 - Australian Business number and Client Account number details required", Messages);
+}
+
+bool RuleV1929(const TRuleList &GLU, const TRuleList &GLV, std::string &Messages, bool AddLineBreak) {
+  bool failed = false;
+  for (std::size_t i = 0; i < GLU.size() && !failed; ++i) {
+    const std::string activity = UpperCase(GLU[i]);
+    const std::string fuel = UpperCase(ValueAt(GLV, i));
+    for (std::size_t j = i + 1; j < GLU.size() && !failed; ++j)
+      failed = UpperCase(GLU[j]) == activity && UpperCase(ValueAt(GLV, j)) == fuel;
+  }
+  return AppendMessage(failed, AddLineBreak, "V1929 - A combination of Activity and Fuel type selected more than once",
+                       Messages);
+}
+
+bool RuleV1934A(const TRuleList &V, const TRuleList &U, std::string &M, bool L) { return RunClaimLineRow(kV1934A, V, U, M, L); }
+bool RuleV1934B(const TRuleList &V, const TRuleList &U, std::string &M, bool L) { return RunClaimLineRow(kV1934B, V, U, M, L); }
+bool RuleV1934C(const TRuleList &V, const TRuleList &U, std::string &M, bool L) { return RunClaimLineRow(kV1934C, V, U, M, L); }
+bool RuleV1934D(const TRuleList &V, const TRuleList &U, std::string &M, bool L) { return RunClaimLineRow(kV1934D, V, U, M, L); }
+bool RuleV1934E(const TRuleList &V, const TRuleList &U, std::string &M, bool L) { return RunClaimLineRow(kV1934E, V, U, M, L); }
+bool RuleV1934F(const TRuleList &V, const TRuleList &U, std::string &M, bool L) { return RunClaimLineRow(kV1934F, V, U, M, L); }
+bool RuleV1934G(const TRuleList &V, const TRuleList &U, std::string &M, bool L) { return RunClaimLineRow(kV1934G, V, U, M, L); }
+bool RuleV1934H(const TRuleList &V, const TRuleList &U, std::string &M, bool L) { return RunClaimLineRow(kV1934H, V, U, M, L); }
+
+}  // namespace zm

@@ -1,0 +1,71 @@
+#include "validation/rules/DataTypeRule.h"
+
+#include "validation/rules/DataTypeRules.h"
+#include "validation/rules/FormatChecks.h"
+
+namespace zm {
+
+namespace {
+
+using TTypeRule = bool (*)(std::string_view Value, std::string_view Description, std::string &Messages,
+                           bool AddLineBreak);
+
+bool V71(std::string_view Value, std::string_view, std::string &Messages, bool AddLineBreak) {
+  return RuleV71(Value, Messages, AddLineBreak);
+}
+
+// One row per ELS data type, in the order of TELSDataType.
+struct TDataTypeDispatchRow {
+  TELSDataType DataType;
+  const char *Code;
+  TTypeRule Rule;  // null for FREE TEXT
+};
+
+constexpr TDataTypeDispatchRow kDispatch[] = {
+    {edtInteger, "V44", RuleV44},
+    {edtNameText, "V42", RuleV42},
+    {edtAddressText, "V71", V71},
+    {edtRstdNameText, "V15", RuleV15},
+    {edtText, "V9", RuleV9},
+    {edtQuestion, "V43", RuleV43},
+    {edtDate8, "V11", RuleV11},
+    {edtFreeText, "", nullptr},
+    {edtDollar, "V23", RuleV23},
+    {edtDollarL, "V40", RuleV40},
+    {edtDollarC, "V38", RuleV38},
+    {edtTime4, "V12", RuleV12},
+    {edtDec2, "V13", RuleV13},
+    {edtDec3, "V14", RuleV14},
+    {edtDec4, "V37", RuleV37},
+    {edtDec5, "V31", RuleV31},
+};
+
+constexpr bool InTypeOrder() {
+  for (std::size_t i = 0; i < std::size(kDispatch); ++i)
+    if (static_cast<std::size_t>(kDispatch[i].DataType) != i) return false;
+  return std::size(kDispatch) == 16;
+}
+static_assert(InTypeOrder(), "one dispatch row per data type, in the type's order");
+
+const TDataTypeDispatchRow &RowOf(TELSDataType DataType) {
+  const auto index = static_cast<std::size_t>(DataType);
+  if (index >= std::size(kDispatch)) throw EUnknownATODataType();
+  return kDispatch[index];
+}
+
+}  // namespace
+
+std::string DataTypeCode(TELSDataType DataType) { return RowOf(DataType).Code; }
+
+bool DataTypeRule(std::string_view Description, std::string_view Value, TELSDataType DataType, std::string &Code,
+                  std::string &Messages) {
+  if (Value.empty()) return false;
+  const TDataTypeDispatchRow &row = RowOf(DataType);
+  Code = row.Code;
+  if (row.Rule != nullptr) return row.Rule(Value, Description, Messages, true);
+  if (!IsInvalidFreeText(Value)) return false;
+  Messages = "Free text cannot contain the characters ^ and ~";
+  return true;
+}
+
+}  // namespace zm
