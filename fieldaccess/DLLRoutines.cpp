@@ -1,0 +1,138 @@
+// The open return and the command function.
+#include "fieldaccess/DLLRoutines.h"
+
+#include <sys/stat.h>
+
+#include <memory>
+
+#include "fieldaccess/ReplaceFile.h"
+#include "returndata/Text.h"
+#include "validation/DIFormValidation.h"
+
+namespace zm {
+
+namespace {
+
+// The one open return, from command 1 to command 4.
+std::unique_ptr<TDIFormFileObject> gCurrentReturn;
+
+// Why the open return must not be saved over its file: it was read from
+// another form's file, or its load failed part way. Empty when it may be.
+std::string gSaveRefusal;
+
+const char *const kNotDIFile = "The data file is not a DI return; the open return is not saved over it";
+const char *const kLoadFailed = "The data file could not be read completely; the open return is not saved over it";
+
+bool FileExists(const std::string &Name) {
+  struct stat st;
+  return stat(Name.c_str(), &st) == 0;
+}
+
+void CloseReturn() {
+  gCurrentReturn.reset();
+  gSaveRefusal.clear();
+}
+
+int32_t OpenReturn(const char *Param) {
+  // A null path is the empty text; a blank one names no file the return
+  // could be saved to either.
+  if (Param == nullptr || Trim(Param).empty()) return dsNoPath;
+  CloseReturn();
+  gCurrentReturn = TDIFormFileObject::Create();
+  gCurrentReturn->FileName = Param;
+  try {
+    gCurrentReturn->LoadFromFile();
+  } catch (...) {
+    // The return stays open with what was read, but must not replace the file.
+    gSaveRefusal = kLoadFailed;
+    throw;
+  }
+  if (FileExists(gCurrentReturn->FileName) && gCurrentReturn->HeaderRead != gCurrentReturn->Signature) {
+    gSaveRefusal = kNotDIFile;
+    return dsNotDIFile;
+  }
+  return dsDone;
+}
+
+int32_t SaveReturn() {
+  if (!gCurrentReturn) return dsNoReturn;
+  if (!gSaveRefusal.empty()) throw Exception(gSaveRefusal);
+  if (!gCurrentReturn->SaveToFile()) throw Exception(gCurrentReturn->ErrorText);
+  return dsDone;
+}
+
+// One validation run with a controller of its own; Messages receives the
+// findings when asked for.
+bool RunValidation(bool StopOnFirstError, std::vector<std::string> *Messages) {
+  TDIFormFileObject &ret = CurrentReturn();
+  TDIFormValidation controller;
+  ret.BuildELSData();
+  controller.SetTestReturn(ret.GetFieldBool(diTestReturn));
+  controller.LoadTagFile(ret.ELSLines);
+  controller.StopOnFirstError = StopOnFirstError;
+  const bool valid = controller.Validate();
+  if (Messages) *Messages = controller.Messages;
+  return valid;
+}
+
+}  // namespace
+
+TDIFormFileObject &CurrentReturn() {
+  if (!gCurrentReturn) throw EDataFileNotInit();
+  return *gCurrentReturn;
+}
+
+bool ValidateReturn() { return RunValidation(true, nullptr); }
+
+bool ValidateAndWriteELS() {
+  if (!RunValidation(true, nullptr)) return false;
+  const TDIFormFileObject &ret = CurrentReturn();
+  const std::string target = ELSFileName(ret.FileName);
+  if (target == ret.FileName)
+    throw Exception("The ELS file would replace the return's data file");
+  std::string text;
+  for (const std::string &line : ret.ELSLines) {
+    text += line;
+    text += "\r\n";
+  }
+  ReplaceFile(target, text);
+  return true;
+}
+
+std::vector<std::string> CollectValidationErrors() {
+  std::vector<std::string> messages;
+  RunValidation(false, &messages);
+  return messages;
+}
+
+std::string ELSFileName(const std::string &FileName) {
+  const size_t slash = FileName.rfind('/');
+  const size_t dot = FileName.rfind('.');
+  const bool hasExt = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+  return (hasExt ? FileName.substr(0, dot) : FileName) + ".ELS";
+}
+
+int32_t DoCommand(int32_t Command, const char *Param) {
+  if (!CheckHost()) return dsNoReturn;
+  // The library formats no dates and reads numbers with "." on its own, so
+  // there is no date format to set here.
+  switch (Command) {
+    case cmdOpen:
+      return OpenReturn(Param);
+    case cmdValidate:
+      if (!gCurrentReturn) return dsNoReturn;
+      return ValidateReturn() ? dsDone : dsNotValid;
+    case cmdWriteELS:
+      if (!gCurrentReturn) return dsNoReturn;
+      return ValidateAndWriteELS() ? dsDone : dsNotValid;
+    case cmdClose:
+      CloseReturn();
+      return dsDone;
+    case cmdSave:
+      return SaveReturn();
+    default:
+      return dsUnknownCommand;
+  }
+}
+
+}  // namespace zm

@@ -1,0 +1,80 @@
+// The field-access library's routines behind its C exports: the one open
+// return, the command function, the validation runs, and the check of the
+// hub's version.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "returndata/DIFormFileObject.h"
+#include "returndata/Errors.h"
+
+namespace zm {
+
+// A field function or the findings list called while no return is open.
+class EDataFileNotInit : public Exception {
+ public:
+  EDataFileNotInit() : Exception("Form object has not been created") {}
+};
+
+// zmDoCommand's commands and statuses.
+enum TDLLCommand : int32_t { cmdOpen = 1, cmdValidate = 2, cmdWriteELS = 3, cmdClose = 4, cmdSave = 5 };
+enum TDLLStatus : int32_t {
+  dsDone = 0,
+  dsNotValid = -1,
+  dsNoReturn = -2,    // also: the hub is too old
+  dsNoPath = -3,
+  dsUnknownCommand = -4,
+  dsError = -5,       // an error was raised; its text is the last error
+  dsNotDIFile = -6,
+};
+
+// A file version as the version resource holds it: major * 65536 + minor and
+// release * 65536 + build, signed; -1, -1 for none.
+struct TVersionWords {
+  int32_t High = -1;
+  int32_t Low = -1;
+};
+
+// "1.7.4.0" (or "1,7,4,0") as version words. Reading stops at a major or
+// minor part that is no whole number and when the dots run out; a word is
+// made only once both of its parts have been read (a part that is no whole
+// number counts as 0 there), and the low word only when the build reads.
+TVersionWords StrToVersion(std::string_view Text);
+
+// Whether the hub version Have is older than Need (signed comparison, so a
+// hub without a version is older than any).
+bool VersionOlder(TVersionWords Have, TVersionWords Need);
+
+// The message for a hub older than the library needs.
+std::string HubTooOldMessage(std::string_view HubVersionText);
+
+// The running program's executable, from /proc/self/exe.
+std::string RunningProgramPath();
+
+// False when the running program is the hub and older than required (the
+// message is shown then); any other program passes.
+bool CheckHost();
+// The version check proper, for the hub's executable at ExePath.
+bool CheckKestromVersion(const std::string &ExePath);
+
+// The command function: host check, then the command. Errors raised by the
+// store or the validation pass out to the caller (the export turns them into
+// dsError).
+int32_t DoCommand(int32_t Command, const char *Param);
+
+// The open return; raises EDataFileNotInit when none is open.
+TDIFormFileObject &CurrentReturn();
+
+// The validation runs on the open return, each with a controller of its own.
+bool ValidateReturn();
+bool ValidateAndWriteELS();
+std::vector<std::string> CollectValidationErrors();
+
+// The ELS file beside a data file: its extension replaced by ".ELS"
+// (appended when the name has none).
+std::string ELSFileName(const std::string &FileName);
+
+}  // namespace zm

@@ -1,0 +1,14 @@
+// Writing a whole file so that readers see either the old file or the new
+// one, never a part: a temporary file in the same folder, flushed to disk and
+// renamed over the target.
+#pragma once
+
+#include <string>
+
+namespace zm {
+
+// Raises EInOutError with the system's text when the file cannot be
+// written; the target is then left as it was and no temporary file remains.
+void ReplaceFile(const std::string &FileName, const std::string &Contents);
+
+}  // namespace zm

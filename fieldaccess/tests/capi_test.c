@@ -1,0 +1,702 @@
+/*
+ * Drives ZM2008DIdll.so as the hub does: loads it with dlopen and calls
+ * every export through its C prototype from zm2008di.h. The host check runs
+ * stand-in hub programs (host_standin copied under several names and stamped
+ * with file versions) as child processes.
+ *
+ *   capi_test <library> <host_standin> <objcopy>
+ *
+ * Exit code 0 when every check held.
+ */
+#define _GNU_SOURCE
+#include <dirent.h>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <locale.h>
+#include <stdarg.h>
+#include <stdint.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "fieldaccess/zm2008di.h"
+
+static int failures;
+static int checks;
+
+#define CHECK(cond, ...)                                              \
+  do {                                                                \
+    ++checks;                                                         \
+    if (!(cond)) {                                                    \
+      ++failures;                                                     \
+      fprintf(stderr, "%s:%d: failed: %s -- ", __FILE__, __LINE__, #cond); \
+      fprintf(stderr, __VA_ARGS__);                                   \
+      fputc('\n', stderr);                                            \
+    }                                                                 \
+  } while (0)
+
+/* ---- The library, bound by name -------------------------------------- */
+
+#define EXPORTS(X)                                                              \
+  X(GetRequiredKestromVersion) X(IsNULL) X(GetFieldPCharAll) X(GetFieldVal)     \
+  X(GetFieldNum) X(SetFieldVal) X(SetFieldNum) X(SetFieldVBLst) X(GetFieldVBLst) \
+  X(GetFieldVBString) X(zmDoCommand) X(GetVBVErrorLst) X(GetFieldVBChecked)     \
+  X(FieldChecked) X(SetFieldCheckedEx) X(SetFieldUnchecked) X(SetFieldChecked)  \
+  X(SetFieldPCharStr) X(GetFieldPCharStr) X(SetFieldStr) X(zmGetLastError)      \
+  X(zmSetMessageHandler)
+
+static struct {
+#define FIELD(name) __typeof__(name) *name;
+  EXPORTS(FIELD)
+#undef FIELD
+} L;
+
+static const char *libraryPath, *hostPath, *objcopyPath;
+static char tmpDir[] = "/tmp/zmfa-test.XXXXXX";
+
+/* ---- Small helpers ----------------------------------------------------- */
+
+static char *Path(const char *name) {
+  static char buf[8][4096];
+  static int next;
+  char *p = buf[next++ % 8];
+  snprintf(p, 4096, "%s/%s", tmpDir, name);
+  return p;
+}
+
+static void WriteFile(const char *path, const void *data, size_t n) {
+  FILE *f = fopen(path, "wb");
+  if (!f || fwrite(data, 1, n, f) != n || fclose(f) != 0) {
+    fprintf(stderr, "cannot write %s\n", path);
+    exit(2);
+  }
+}
+
+/* The file's bytes (zero-terminated; the length in *n), or NULL. */
+static char *ReadFile(const char *path, size_t *n) {
+  FILE *f = fopen(path, "rb");
+  if (!f) return NULL;
+  size_t cap = 1024, len = 0;
+  char *data = malloc(cap);
+  size_t got;
+  while ((got = fread(data + len, 1, cap - len - 1, f)) > 0) {
+    len += got;
+    if (cap - len < 2) data = realloc(data, cap *= 2);
+  }
+  fclose(f);
+  data[len] = '\0';
+  if (n) *n = len;
+  return data;
+}
+
+static int Exists(const char *path) {
+  struct stat st;
+  return stat(path, &st) == 0;
+}
+
+/* Whether the folder holds a file whose name contains part. */
+static int FolderHas(const char *part) {
+  DIR *d = opendir(tmpDir);
+  struct dirent *e;
+  int found = 0;
+  while (d && (e = readdir(d)) != NULL)
+    if (strstr(e->d_name, part)) found = 1;
+  if (d) closedir(d);
+  return found;
+}
+
+/* Runs argv (with extra "NAME=value" in env, or NULL); stdout and stderr
+ * land in the returned texts. Returns the exit status. */
+static int Run(char *const argv[], const char *env, char **out, char **err) {
+  const char *outPath = Path("child.out"), *errPath = Path("child.err");
+  pid_t pid = fork();
+  if (pid == 0) {
+    int o = open(outPath, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int e = open(errPath, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(o, 1);
+    dup2(e, 2);
+    if (env) putenv((char *)env);
+    execv(argv[0], argv);
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (out) *out = ReadFile(outPath, NULL);
+  if (err) *err = ReadFile(errPath, NULL);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+/* ---- Data files --------------------------------------------------------- */
+
+typedef struct {
+  char data[1 << 16];
+  size_t len;
+} Bytes;
+
+static void PutU16(Bytes *b, unsigned v) {
+  b->data[b->len++] = (char)(v & 0xFF);
+  b->data[b->len++] = (char)(v >> 8);
+}
+static void PutText(Bytes *b, const char *t) {
+  size_t n = strlen(t);
+  PutU16(b, (unsigned)n);
+  memcpy(b->data + b->len, t, n);
+  b->len += n;
+}
+static void PutList(Bytes *b, const char *const *items, unsigned n) {
+  PutU16(b, 0xEEEE);
+  PutU16(b, 0xEEEE);
+  PutU16(b, n);
+  for (unsigned i = 0; i < n; ++i) PutText(b, items[i]);
+}
+
+/* The DI signature, as the library writes it for an empty return. */
+static char signature[128];
+
+static void LearnSignature(void) {
+  const char *path = Path("empty.FRM");
+  CHECK(L.zmDoCommand(ZM_CMD_OPEN, path, 0) == ZM_OK, "open %s", path);
+  CHECK(L.zmDoCommand(ZM_CMD_SAVE, NULL, 0) == ZM_OK, "save: %s", L.zmGetLastError());
+  size_t n = 0;
+  char *data = ReadFile(path, &n);
+  CHECK(data && n > 0 && n < sizeof signature, "an empty return is its signature alone");
+  if (data) memcpy(signature, data, n < sizeof signature ? n : 0);
+  free(data);
+  L.zmDoCommand(ZM_CMD_CLOSE, NULL, 0);
+}
+
+/* Twenty distinct claim lines that break no activity and fuel type rule. */
+static const char *const claimPairs[20][2] = {
+    {"ROAD", "DSL"},  {"AGRI", "DSL"},  {"ELEC", "DSL"},  {"FISH", "DSL"},  {"FSTY", "DSL"},
+    {"MARI", "DSL"},  {"MINE", "DSL"},  {"NURS", "DSL"},  {"SPEC", "DSL"},  {"RAIL", "DSL"},
+    {"AGRI", "LIKE"}, {"ELEC", "LIKE"}, {"FISH", "LIKE"}, {"FSTY", "LIKE"}, {"MARI", "LIKE"},
+    {"MINE", "LIKE"}, {"NURS", "LIKE"}, {"SPEC", "LIKE"}, {"RAIL", "LIKE"}, {"BURN", "SPDI"}};
+
+/* A DI return that passes every edit code: a production return with a tax
+ * agent number, an ABN with its division, no EIN, and claimLines lines. */
+static void WriteValidReturn(const char *path, unsigned claimLines) {
+  static Bytes b;
+  b.len = strlen(signature);
+  memcpy(b.data, signature, b.len);
+  const char *fields[] = {"", "", "N", "12345676", "53004085616", "001", "", "", "",
+                          "01072008", "15", NULL, "", "", "01072007", "30062008",
+                          "Claimant Pty Ltd", "Y"};
+  for (unsigned f = 0; f < sizeof fields / sizeof *fields; ++f) {
+    if (f != 11) {
+      PutText(&b, fields[f]);
+      continue;
+    }
+    const char *cells[60];
+    unsigned n = 0;
+    for (unsigned i = 0; i < claimLines; ++i) {
+      cells[n++] = claimPairs[i][0];
+      cells[n++] = claimPairs[i][1];
+      cells[n++] = "1500";
+    }
+    PutList(&b, cells, n);
+  }
+  WriteFile(path, b.data, b.len);
+}
+
+/* ---- Checks ------------------------------------------------------------- */
+
+static char lastMessage[1024];
+static int messageCount;
+static void OnMessage(const char *text) {
+  snprintf(lastMessage, sizeof lastMessage, "%s", text);
+  ++messageCount;
+}
+
+#define LAST_ERROR_IS(text) \
+  CHECK(strcmp(L.zmGetLastError(), text) == 0, "last error \"%s\", expected \"%s\"", L.zmGetLastError(), text)
+
+static void TestWithoutReturn(void) {
+  L.zmDoCommand(ZM_CMD_CLOSE, NULL, 0);
+  static const struct {
+    int32_t command;
+    int32_t status;
+  } table[] = {{ZM_CMD_VALIDATE, ZM_NO_RETURN}, {ZM_CMD_WRITE_ELS, ZM_NO_RETURN},
+               {ZM_CMD_SAVE, ZM_NO_RETURN},     {ZM_CMD_CLOSE, ZM_OK},
+               {0, ZM_BAD_COMMAND},             {6, ZM_BAD_COMMAND},
+               {-1, ZM_BAD_COMMAND},            {INT32_MIN, ZM_BAD_COMMAND}};
+  for (size_t i = 0; i < sizeof table / sizeof *table; ++i) {
+    int32_t got = L.zmDoCommand(table[i].command, NULL, 0);
+    CHECK(got == table[i].status, "command %d answered %d", table[i].command, got);
+    LAST_ERROR_IS("");
+  }
+
+  /* Every field function refuses with the library's error and answers
+   * its neutral value. */
+  const char *notCreated = "Form object has not been created";
+  char buf[64] = "untouched", *ref = buf;
+  CHECK(L.GetFieldNum(3) == 0, "GetFieldNum");
+  LAST_ERROR_IS(notCreated);
+  CHECK(L.IsNULL(3) == false, "IsNULL");
+  LAST_ERROR_IS(notCreated);
+  CHECK(strcmp(L.GetFieldPCharStr(3), "") == 0, "GetFieldPCharStr");
+  LAST_ERROR_IS(notCreated);
+  CHECK(strcmp(L.GetFieldPCharAll(3), "") == 0, "GetFieldPCharAll");
+  LAST_ERROR_IS(notCreated);
+  CHECK(L.GetFieldVal(3, 0) == 0.0, "GetFieldVal");
+  LAST_ERROR_IS(notCreated);
+  CHECK(L.GetFieldVBString(3, &ref) == 0 && strcmp(buf, "untouched") == 0, "GetFieldVBString");
+  LAST_ERROR_IS(notCreated);
+  CHECK(L.GetVBVErrorLst(&ref) == 0 && strcmp(buf, "untouched") == 0, "GetVBVErrorLst");
+  LAST_ERROR_IS(notCreated);
+  CHECK(L.GetFieldVBChecked(17) == 0 && L.FieldChecked(17) == false, "checked");
+  LAST_ERROR_IS(notCreated);
+  L.SetFieldPCharStr(3, "x");
+  LAST_ERROR_IS(notCreated);
+  L.SetFieldVal(10, 1.0, 0);
+  LAST_ERROR_IS(notCreated);
+  L.SetFieldChecked(17);
+  LAST_ERROR_IS(notCreated);
+  /* Every call clears the error first. */
+  L.zmDoCommand(ZM_CMD_CLOSE, NULL, 0);
+  LAST_ERROR_IS("");
+}
+
+static void TestOpen(void) {
+  const char *missing = Path("missing.FRM");
+  CHECK(L.zmDoCommand(ZM_CMD_OPEN, missing, 0) == ZM_OK, "open a missing file");
+  CHECK(L.IsNULL(3) == true && L.GetFieldNum(3) == 0, "a new return is empty");
+  LAST_ERROR_IS("");
+  L.SetFieldPCharStr(3, "kept");
+
+  /* A null, empty or blank path is refused and the open return stays. */
+  const char *noPaths[] = {NULL, "", "  "};
+  for (int i = 0; i < 3; ++i) {
+    int32_t got = L.zmDoCommand(ZM_CMD_OPEN, noPaths[i], 0);
+    CHECK(got == ZM_NO_PATH, "path %d answered %d", i, got);
+    CHECK(strcmp(L.GetFieldPCharStr(3), "kept") == 0, "the open return stays open");
+  }
+  CHECK(!Exists(missing), "opening writes nothing");
+
+  /* A second open frees the first return without saving it. */
+  CHECK(L.zmDoCommand(ZM_CMD_OPEN, missing, 0) == ZM_OK, "reopen");
+  CHECK(L.IsNULL(3), "the unsaved change is gone");
+  L.zmDoCommand(ZM_CMD_CLOSE, NULL, 0);
+}
+
+static void TestFields(void) {
+  CHECK(L.zmDoCommand(ZM_CMD_OPEN, Path("fields.FRM"), 0) == ZM_OK, "open");
+
+  /* Floating point through the library, whatever the caller's locale. */
+  static const struct {
+    double value;
+    const char *text;
+  } floats[] = {{2.5, "2.5"}, {-0.125, "-0.125"}, {100, "100"}, {1.0 / 3, "0.333333333333333"},
+                {1e15, "1E15"}, {123456789012345.0, "123456789012345"}, {0.0001, "0.0001"},
+                {0.00001, "1E-5"}, {0, "0"}};
+  for (size_t i = 0; i < sizeof floats / sizeof *floats; ++i) {
+    L.SetFieldVal(10, floats[i].value, 0);
+    CHECK(strcmp(L.GetFieldPCharStr(10), floats[i].text) == 0, "SetFieldVal %s stored \"%s\"",
+          floats[i].text, L.GetFieldPCharStr(10));
+    CHECK(L.GetFieldVal(10, 0) == floats[i].value || i == 3, "GetFieldVal of %s", floats[i].text);
+  }
+
+  /* Texts read as numbers. */
+  static const struct {
+    const char *text;
+    double val;
+    int32_t num;
+  } reads[] = {{"2,5", 0, 0},      {" 12 ", 12, 0},   {"12", 12, 12},     {"$1F", 0, 31},
+               {"-7", -7, -7},     {"1.5E3", 1500, 0}, {"abc", 0, 0},     {"", 0, 0},
+               {"2147483648", 2147483648.0, 0},       {".5", 0.5, 0}};
+  for (size_t i = 0; i < sizeof reads / sizeof *reads; ++i) {
+    L.SetFieldPCharStr(10, reads[i].text);
+    CHECK(L.GetFieldVal(10, 0) == reads[i].val, "GetFieldVal(\"%s\") = %g", reads[i].text, L.GetFieldVal(10, 0));
+    CHECK(L.GetFieldNum(10) == reads[i].num, "GetFieldNum(\"%s\") = %d", reads[i].text, L.GetFieldNum(10));
+    LAST_ERROR_IS("");
+  }
+  L.SetFieldNum(10, -42, 0);
+  CHECK(strcmp(L.GetFieldPCharStr(10), "-42") == 0, "SetFieldNum");
+
+  /* Check boxes: only the low byte of Checked counts; only "Y" is ticked. */
+  static const struct {
+    int32_t checked;
+    const char *text;
+  } boxes[] = {{256, "N"}, {1, "Y"}, {0, "N"}, {0x1FF, "Y"}, {-256, "N"}};
+  for (size_t i = 0; i < sizeof boxes / sizeof *boxes; ++i) {
+    L.SetFieldCheckedEx(17, boxes[i].checked);
+    CHECK(strcmp(L.GetFieldPCharStr(17), boxes[i].text) == 0, "SetFieldCheckedEx(%d)", boxes[i].checked);
+    int ticked = boxes[i].text[0] == 'Y';
+    CHECK(L.GetFieldVBChecked(17) == (ticked ? -1 : 0) && L.FieldChecked(17) == ticked, "checked %d", (int)i);
+  }
+  L.SetFieldUnchecked(17);
+  CHECK(strcmp(L.GetFieldPCharStr(17), "N") == 0, "SetFieldUnchecked");
+  L.SetFieldChecked(17);
+  CHECK(strcmp(L.GetFieldPCharStr(17), "Y") == 0 && L.FieldChecked(17), "SetFieldChecked");
+  L.SetFieldPCharStr(17, "y");
+  CHECK(!L.FieldChecked(17) && L.GetFieldVBChecked(17) == 0, "\"y\" is not ticked");
+
+  /* The library's buffers and their cuts. */
+  static char big[70001];
+  memset(big, 'a', 70000);
+  big[255] = 'b';
+  big[65535] = 'c';
+  big[300] = '\0';
+  L.SetFieldPCharStr(16, big);
+  CHECK(strlen(L.GetFieldPCharStr(16)) == 255, "GetFieldPCharStr cuts to 255");
+  CHECK(strlen(L.GetFieldPCharAll(16)) == 300, "GetFieldPCharAll holds 300");
+  big[300] = 'a';
+  L.SetFieldPCharStr(16, big);
+  const char *all = L.GetFieldPCharAll(16);
+  CHECK(strlen(all) == 65535 && all[65534] == 'a', "GetFieldPCharAll cuts to 65,535");
+  char *vb = malloc(70001), *vbRef = vb;
+  CHECK(L.GetFieldVBString(16, &vbRef) == 70000 && strlen(vb) == 70000, "GetFieldVBString copies all");
+  L.SetFieldPCharStr(16, "short");
+  CHECK(L.GetFieldVBString(16, &vbRef) == 5 && strcmp(vb, "short") == 0, "GetFieldVBString");
+  free(vb);
+
+  /* A counted text: the length in the four bytes before the first character. */
+  struct {
+    int32_t length;
+    char text[8];
+  } counted = {5, "ab\0cd"};
+  L.SetFieldStr(18, counted.text, 0);
+  char got[16] = {0}, *gotRef = got;
+  CHECK(L.GetFieldVBString(18, &gotRef) == 5 && memcmp(got, "ab\0cd", 6) == 0, "SetFieldStr copies the counted text");
+  counted.length = 2;
+  L.SetFieldStr(18, counted.text, 0);
+  CHECK(strcmp(L.GetFieldPCharStr(18), "ab") == 0, "the length counts, not the zero byte");
+  L.SetFieldStr(18, NULL, 0);
+  CHECK(L.IsNULL(18), "a null counted text is empty");
+  LAST_ERROR_IS("");
+
+  /* Null pointers: a null text is empty; a null buffer reference is refused. */
+  L.SetFieldPCharStr(3, "x");
+  L.SetFieldPCharStr(3, NULL);
+  CHECK(L.IsNULL(3), "a null text is empty");
+  LAST_ERROR_IS("");
+  char *nullBuffer = NULL;
+  CHECK(L.GetFieldVBString(3, NULL) == 0 && L.zmGetLastError()[0] != '\0', "a null reference is refused");
+  CHECK(L.GetFieldVBString(3, &nullBuffer) == 0 && L.zmGetLastError()[0] != '\0', "a null buffer is refused");
+  CHECK(L.GetVBVErrorLst(NULL) == 0 && L.zmGetLastError()[0] != '\0', "GetVBVErrorLst refuses a null reference");
+  CHECK(L.GetRequiredKestromVersion(NULL) == NULL, "GetRequiredKestromVersion(NULL)");
+
+  /* Errors of the store come back as texts. */
+  L.SetFieldPCharStr(500, "x");
+  LAST_ERROR_IS("Current worksheet page has not been initialised");
+  L.SetFieldPCharStr(-1, "x");
+  CHECK(L.zmGetLastError()[0] != '\0', "a negative field number is refused");
+
+  L.zmDoCommand(ZM_CMD_CLOSE, NULL, 0);
+}
+
+static void TestVersionAndListCalls(void) {
+  char buf[16];
+  memset(buf, 'x', sizeof buf);
+  CHECK(L.GetRequiredKestromVersion(buf) == buf, "returns the buffer");
+  CHECK(buf[0] == 7 && memcmp(buf + 1, "1.7.4.0", 7) == 0 && buf[8] == 'x', "length-prefixed 1.7.4.0");
+
+  const char *refused = "This form type does not support the GetFieldVBLst call";
+  L.zmSetMessageHandler(OnMessage);
+  messageCount = 0;
+  L.GetFieldVBLst(0, 0);
+  CHECK(messageCount == 1 && strcmp(lastMessage, refused) == 0, "GetFieldVBLst message \"%s\"", lastMessage);
+  L.SetFieldVBLst(0, 0);
+  CHECK(messageCount == 2 && strcmp(lastMessage, refused) == 0, "SetFieldVBLst message \"%s\"", lastMessage);
+
+  /* Without a handler the text goes to standard error. */
+  L.zmSetMessageHandler(NULL);
+  fflush(stderr);
+  int saved = dup(2);
+  int fd = open(Path("stderr.txt"), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  dup2(fd, 2);
+  close(fd);
+  L.SetFieldVBLst(0, 0);
+  fflush(stderr);
+  dup2(saved, 2);
+  close(saved);
+  char *text = ReadFile(Path("stderr.txt"), NULL);
+  CHECK(text && strstr(text, refused), "the message on standard error");
+  free(text);
+  CHECK(messageCount == 2, "the handler is no longer called");
+}
+
+static void TestValidation(void) {
+  /* A new return misses its mandatory tags. */
+  const char *fresh = Path("fresh.FRM");
+  CHECK(L.zmDoCommand(ZM_CMD_OPEN, fresh, 0) == ZM_OK, "open");
+  CHECK(L.zmDoCommand(ZM_CMD_VALIDATE, NULL, 0) == ZM_NOT_VALID, "a new return is not valid");
+  CHECK(L.zmDoCommand(ZM_CMD_WRITE_ELS, NULL, 0) == ZM_NOT_VALID, "command 3 on it");
+  CHECK(!Exists(Path("fresh.ELS")), "no ELS file for an invalid return");
+  char *findings = malloc(65536), *ref = findings;
+  int32_t n = L.GetVBVErrorLst(&ref);
+  CHECK(n > 0 && (size_t)n == strlen(findings) && strcmp(findings + n - 2, "\r\n") == 0,
+        "findings end with CR LF: \"%s\"", findings);
+  LAST_ERROR_IS("");
+
+  /* Field 11 holds the claim lines; text there stops the tag lines. */
+  L.SetFieldPCharStr(11, "x");
+  LAST_ERROR_IS("Invalid data type for tag 11");
+  L.zmDoCommand(ZM_CMD_OPEN, Path("text11.FRM"), 0);
+  L.SetFieldPCharStr(11, "x");
+  CHECK(L.zmDoCommand(ZM_CMD_VALIDATE, NULL, 0) == ZM_ERROR, "an error is -5");
+  LAST_ERROR_IS("Invalid data type for tag 11");
+  CHECK(L.GetVBVErrorLst(&ref) == 0, "findings call raises");
+  LAST_ERROR_IS("Invalid data type for tag 11");
+
+  /* A valid return: no findings, and command 3 writes <name>.ELS. */
+  const char *valid = Path("valid.FRM");
+  WriteValidReturn(valid, 3);
+  WriteFile(Path("valid.ELS"), "old", 3);
+  CHECK(L.zmDoCommand(ZM_CMD_OPEN, valid, 0) == ZM_OK, "open the valid return");
+  findings[0] = 'x';
+  n = L.GetVBVErrorLst(&ref);
+  CHECK(n == 0 && findings[0] == '\0', "no findings: \"%s\"", findings);
+  CHECK(L.zmDoCommand(ZM_CMD_VALIDATE, NULL, 0) == ZM_OK, "valid");
+  CHECK(L.zmDoCommand(ZM_CMD_WRITE_ELS, NULL, 0) == ZM_OK, "ELS written: %s", L.zmGetLastError());
+  char *els = ReadFile(Path("valid.ELS"), NULL);
+  static const char head[] = "^AWRDI\r\n^ABB2008\r\n^AAE12345676\r\n";
+  CHECK(els && strncmp(els, head, sizeof head - 1) == 0, "ELS file \"%s\"", els ? els : "(none)");
+  CHECK(els && strstr(els, "^GLUAGRI\r\n^GLVDSL\r\n^GLW1500\r\n") != NULL, "claim lines in the ELS file");
+  CHECK(els && strlen(els) > 6 && strcmp(els + strlen(els) - 6, "^ZZZ\r\n") == 0, "the ELS file ends with ZZZ");
+  free(els);
+  CHECK(!FolderHas(".tmp"), "no temporary file is left");
+
+  /* A name without extension gets one; a failed write leaves nothing. */
+  const char *bare = Path("bare");
+  WriteValidReturn(bare, 1);
+  CHECK(L.zmDoCommand(ZM_CMD_OPEN, bare, 0) == ZM_OK, "open");
+  CHECK(L.zmDoCommand(ZM_CMD_WRITE_ELS, NULL, 0) == ZM_OK, "ELS written");
+  CHECK(Exists(Path("bare.ELS")), "bare.ELS");
+  const char *blocked = Path("blocked.FRM");
+  WriteValidReturn(blocked, 1);
+  mkdir(Path("blocked.ELS"), 0755);
+  CHECK(L.zmDoCommand(ZM_CMD_OPEN, blocked, 0) == ZM_OK, "open");
+  CHECK(L.zmDoCommand(ZM_CMD_WRITE_ELS, NULL, 0) == ZM_ERROR, "an ELS write that fails is -5");
+  CHECK(L.zmGetLastError()[0] != '\0', "with its text");
+  CHECK(!FolderHas(".tmp"), "no temporary file is left after a failed write");
+
+  /* A data file named like its own ELS file is not overwritten. */
+  const char *selfEls = Path("self.ELS");
+  WriteValidReturn(selfEls, 1);
+  size_t before = 0, after = 0;
+  char *old = ReadFile(selfEls, &before);
+  CHECK(L.zmDoCommand(ZM_CMD_OPEN, selfEls, 0) == ZM_OK, "open");
+  CHECK(L.zmDoCommand(ZM_CMD_WRITE_ELS, NULL, 0) == ZM_ERROR, "refused");
+  char *now = ReadFile(selfEls, &after);
+  CHECK(before == after && memcmp(old, now, before) == 0, "the data file is unchanged");
+  free(old);
+  free(now);
+
+  /* Twenty claim lines. */
+  WriteValidReturn(valid, 20);
+  CHECK(L.zmDoCommand(ZM_CMD_OPEN, valid, 0) == ZM_OK, "open");
+  CHECK(L.zmDoCommand(ZM_CMD_VALIDATE, NULL, 0) == ZM_OK, "twenty claim lines are valid");
+  L.zmDoCommand(ZM_CMD_CLOSE, NULL, 0);
+  free(findings);
+}
+
+static void TestSave(void) {
+  const char *path = Path("saved.FRM");
+  CHECK(L.zmDoCommand(ZM_CMD_OPEN, path, 0) == ZM_OK, "open");
+  L.SetFieldPCharStr(3, "12345678");
+  L.SetFieldChecked(17);
+  CHECK(L.zmDoCommand(ZM_CMD_SAVE, NULL, 0) == ZM_OK, "save: %s", L.zmGetLastError());
+  CHECK(L.zmDoCommand(ZM_CMD_CLOSE, NULL, 0) == ZM_OK, "close");
+  CHECK(L.zmDoCommand(ZM_CMD_OPEN, path, 0) == ZM_OK, "reopen");
+  CHECK(strcmp(L.GetFieldPCharStr(3), "12345678") == 0 && L.FieldChecked(17), "the fields came back");
+
+  /* Closing never saves. */
+  L.SetFieldPCharStr(3, "changed");
+  L.zmDoCommand(ZM_CMD_CLOSE, NULL, 0);
+  L.zmDoCommand(ZM_CMD_OPEN, path, 0);
+  CHECK(strcmp(L.GetFieldPCharStr(3), "12345678") == 0, "close did not save");
+
+  /* A save that fails answers -5 with the error's text. */
+  CHECK(L.zmDoCommand(ZM_CMD_OPEN, Path("no-such-folder/x.FRM"), 0) == ZM_OK, "open in a missing folder");
+  CHECK(L.zmDoCommand(ZM_CMD_SAVE, NULL, 0) == ZM_ERROR, "a failed save is -5");
+  CHECK(L.zmGetLastError()[0] != '\0', "with the error's text");
+
+  /* Another form's file: -6, the return open, and never saved over. */
+  const char *other = Path("other.FRM");
+  static Bytes otherBytes;
+  otherBytes.len = strlen(signature);
+  memset(otherBytes.data, 'O', otherBytes.len); /* another form's signature of the same length */
+  PutText(&otherBytes, "Y");
+  WriteFile(other, otherBytes.data, otherBytes.len);
+  CHECK(L.zmDoCommand(ZM_CMD_OPEN, other, 0) == ZM_NOT_DI_FILE, "another form's file is -6");
+  LAST_ERROR_IS("");
+  L.SetFieldPCharStr(3, "x");
+  CHECK(strcmp(L.GetFieldPCharStr(3), "x") == 0, "the return stays open");
+  CHECK(L.zmDoCommand(ZM_CMD_SAVE, NULL, 0) == ZM_ERROR, "saving over it is refused");
+  CHECK(L.zmGetLastError()[0] != '\0', "with a text: %s", L.zmGetLastError());
+  size_t n = 0;
+  char *data = ReadFile(other, &n);
+  CHECK(n == otherBytes.len && memcmp(data, otherBytes.data, n) == 0, "the file stays as it was");
+  free(data);
+
+  /* A load that fails part way: -5, and the part is never saved over the file. */
+  const char *cut = Path("cut.FRM");
+  static Bytes b;
+  b.len = strlen(signature);
+  memcpy(b.data, signature, b.len);
+  PutText(&b, "");
+  PutU16(&b, 10);
+  memcpy(b.data + b.len, "abc", 3);
+  b.len += 3;
+  WriteFile(cut, b.data, b.len);
+  CHECK(L.zmDoCommand(ZM_CMD_OPEN, cut, 0) == ZM_ERROR, "a cut file is -5");
+  LAST_ERROR_IS("Read beyond end of file");
+  CHECK(L.zmDoCommand(ZM_CMD_SAVE, NULL, 0) == ZM_ERROR, "saving the part is refused");
+  data = ReadFile(cut, &n);
+  CHECK(n == b.len && memcmp(data, b.data, n) == 0, "the cut file stays as it was");
+  free(data);
+
+  /* A good open after that may save again. */
+  CHECK(L.zmDoCommand(ZM_CMD_OPEN, path, 0) == ZM_OK, "open");
+  CHECK(L.zmDoCommand(ZM_CMD_SAVE, NULL, 0) == ZM_OK, "save");
+  L.zmDoCommand(ZM_CMD_CLOSE, NULL, 0);
+}
+
+/* ---- Host check ------------------------------------------------------- */
+
+/* Copies the stand-in host to name, stamped with version (or not). */
+static char *MakeHost(const char *name, const char *version) {
+  char *path = strdup(Path(name));
+  size_t n = 0;
+  char *image = ReadFile(hostPath, &n);
+  WriteFile(path, image, n);
+  free(image);
+  chmod(path, 0755);
+  if (version) {
+    unsigned a, b, c, d;
+    sscanf(version, "%u.%u.%u.%u", &a, &b, &c, &d);
+    uint32_t words[4] = {0xFEEF04BDu, a << 16 | b, c << 16 | d, 0};
+    unsigned char bytes[16];
+    for (int i = 0; i < 16; ++i) bytes[i] = (unsigned char)(words[i / 4] >> (8 * (i % 4)));
+    const char *section = Path("version.bin");
+    WriteFile(section, bytes, sizeof bytes);
+    char arg[4200];
+    snprintf(arg, sizeof arg, ".zm_version=%s", section);
+    char *argv[] = {(char *)objcopyPath, "--add-section", arg, path, NULL};
+    CHECK(Run(argv, NULL, NULL, NULL) == 0, "objcopy stamps %s", name);
+  }
+  return path;
+}
+
+static void TestHostCheck(void) {
+  static const struct {
+    const char *name, *version;
+    int checked, tooOld;
+  } hosts[] = {
+      {"ZemraKestrom.exe", "1.7.3.9", 1, 1}, {"ZemraKestrom.exe", "1.7.4.0", 1, 0},
+      {"ZemraKestrom.exe", "1.8.0.0", 1, 0}, {"ZemraKestrom.exe", NULL, 1, 1},
+      {"zemrakestrom.exe", "1.7.3.9", 1, 1}, {"zemrakestrom.exe", "1.8.0.0", 1, 0},
+      {"ZemraKestrom", "1.7.3.9", 1, 1},     {"OtherHost", "1.7.3.9", 0, 0},
+      {"OtherHost", NULL, 0, 0},             {"ZemraKestrom.exe.bak", "1.7.3.9", 0, 0},
+  };
+  for (size_t i = 0; i < sizeof hosts / sizeof *hosts; ++i) {
+    char folder[64];
+    snprintf(folder, sizeof folder, "host%zu", i);
+    mkdir(Path(folder), 0755);
+    char name[128];
+    snprintf(name, sizeof name, "%s/%s", folder, hosts[i].name);
+    char *host = MakeHost(name, hosts[i].version);
+    char openArg[4200];
+    snprintf(openArg, sizeof openArg, "1:%s", Path("hosted.FRM"));
+    char *argv[] = {host, (char *)libraryPath, openArg, "2", "9", "4", NULL};
+    char *out = NULL, *err = NULL;
+    CHECK(Run(argv, NULL, &out, &err) == 0, "host %s ran: %s", hosts[i].name, err);
+    char expected[1024];
+    if (hosts[i].tooOld) {
+      /* The message and -2 on every call, whatever the command. */
+      snprintf(expected, sizeof expected,
+               "message[This version of TaxZemra requires a later version of Zemra Kestrom than you are using."
+               "\r\rYour version is %s\rRequired version is 1.7.4.0 or later\r\r"
+               "Please upgrade your version of Zemra Kestrom and try again]\nstatus -2\n",
+               hosts[i].version ? hosts[i].version : "");
+      char all[4200] = "";
+      for (int k = 0; k < 4; ++k) strcat(all, expected);
+      CHECK(out && strcmp(out, all) == 0, "host %s %s: \"%s\"", hosts[i].name,
+            hosts[i].version ? hosts[i].version : "(none)", out);
+    } else {
+      CHECK(out && strcmp(out, "status 0\nstatus -1\nstatus -4\nstatus 0\n") == 0, "host %s %s: \"%s\"",
+            hosts[i].name, hosts[i].version ? hosts[i].version : "(none)", out);
+    }
+    free(out);
+    free(err);
+    free(host);
+  }
+
+  /* Without a message handler the hub's message goes to standard error. */
+  mkdir(Path("hostE"), 0755);
+  char *host = MakeHost("hostE/ZemraKestrom.exe", "1.7.3.9");
+  char *argv[] = {host, (char *)libraryPath, "4", NULL};
+  char *out = NULL, *err = NULL;
+  Run(argv, "ZM_HOST_NO_HANDLER=1", &out, &err);
+  CHECK(out && strcmp(out, "status -2\n") == 0, "status \"%s\"", out);
+  CHECK(err && strstr(err, "Your version is 1.7.3.9\rRequired version is 1.7.4.0 or later") != NULL,
+        "the message on standard error: \"%s\"", err);
+  free(out);
+  free(err);
+  free(host);
+}
+
+/* ---- A locale with a decimal comma ---------------------------------------- */
+
+/* Switches this process (the caller, never the library) to a German locale
+ * built into the test folder; false when the system cannot build one. */
+static int UseCommaLocale(void) {
+  const char *locpath = Path("locales");
+  mkdir(locpath, 0755);
+  char target[4200];
+  snprintf(target, sizeof target, "%s/de_DE.UTF-8", locpath);
+  char *argv[] = {"/usr/bin/localedef", "-c", "-i", "de_DE", "-f", "UTF-8", target, NULL};
+  Run(argv, NULL, NULL, NULL);
+  setenv("LOCPATH", locpath, 1);
+  if (!setlocale(LC_ALL, "de_DE.UTF-8")) return 0;
+  char probe[16];
+  snprintf(probe, sizeof probe, "%.1f", 2.5);
+  return strcmp(probe, "2,5") == 0;
+}
+
+int main(int argc, char **argv) {
+  if (argc != 4) {
+    fprintf(stderr, "usage: %s <library> <host_standin> <objcopy>\n", argv[0]);
+    return 2;
+  }
+  libraryPath = argv[1];
+  hostPath = argv[2];
+  objcopyPath = argv[3];
+  if (!mkdtemp(tmpDir)) return 2;
+
+  void *lib = dlopen(libraryPath, RTLD_NOW | RTLD_LOCAL);
+  if (!lib) {
+    fprintf(stderr, "%s\n", dlerror());
+    return 2;
+  }
+#define BIND(name)                                         \
+  L.name = (__typeof__(name) *)dlsym(lib, #name);          \
+  if (!L.name) {                                           \
+    fprintf(stderr, "the library does not export %s\n", #name); \
+    return 1;                                              \
+  }
+  EXPORTS(BIND)
+#undef BIND
+
+  if (UseCommaLocale())
+    printf("numbers checked under a locale with a decimal comma\n");
+  else
+    printf("no locale with a decimal comma could be built; numbers checked under C\n");
+
+  LearnSignature();
+  TestWithoutReturn();
+  TestOpen();
+  TestFields();
+  TestVersionAndListCalls();
+  TestValidation();
+  TestSave();
+  TestHostCheck();
+
+  char *rm[] = {"/bin/rm", "-rf", tmpDir, NULL};
+  if (failures == 0) Run(rm, NULL, NULL, NULL);
+  printf("%d of %d checks failed\n", failures, checks);
+  return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,144 @@
+/*
+ * zm2008di.h - the C interface of the field-access library ZM2008DIdll.so.
+ *
+ * The hub loads the library (dlopen "ZM2008DIdll.so") and works on one DI
+ * return at a time: open its data file, read and change single fields by
+ * number, validate it, fetch the findings, write the ELS file, save, close.
+ *
+ * Conventions
+ * - Every function uses the platform's C calling convention. Linux has no
+ *   export ordinals; the functions below stand in ordinal order (the number
+ *   in front of each), which the hub may keep as its own table order.
+ * - Numbers are int32_t; the floating-point value of SetFieldVal is a double.
+ *   Text pointers are native width. Arguments named "reserved" are part of
+ *   the interface; the library ignores them.
+ * - Texts are single-byte character texts, in three forms:
+ *     zero-terminated text  const char *; a null pointer is the empty text.
+ *     counted text          the address of the first character, with the
+ *                           text's length as a 32-bit number in the four
+ *                           bytes just before it and a zero byte after the
+ *                           last character; a null pointer is the empty text.
+ *     buffer reference      char ** : the address of the caller's variable
+ *                           that holds the address of the caller's buffer.
+ *   The library copies every text it is given and keeps no reference to it.
+ * - A Boolean result is a bool (one byte, 1 true, 0 false).
+ * - Field numbers are the DI form's: 2 test return, 3 tax agent number,
+ *   4 ABN, 5 ABN division, 9 declaration date (ddmmyyyy), 10 minutes taken,
+ *   11 claim lines (a list field), 12 EIN, 14 and 15 earliest and latest fuel
+ *   purchase dates, 16 entity name, 17 signed, 18 client reference,
+ *   19 to 21 the agent's contact name, phone area code and phone number.
+ *
+ * Error channel (Linux has no way to pass a raised error to a C caller)
+ * - No error ever leaves a function of the library. Every function catches
+ *   every error; zmDoCommand then answers -5, a field getter answers 0, an
+ *   empty text or false, a setter does nothing.
+ * - The error's text (for example "Form object has not been created",
+ *   "Invalid data type for tag 11", "Read beyond end of file") is kept and
+ *   returned by zmGetLastError. Every other function clears it when called,
+ *   so it is empty when the last call raised nothing.
+ *
+ * Message handler
+ * - The library has no windows. Its messages (a hub that is too old, the two
+ *   list calls this form type refuses) go to the handler set with
+ *   zmSetMessageHandler; without one they are written to standard error.
+ *   The text is passed exactly, carriage returns included.
+ *
+ * Locale
+ * - The library never calls setlocale and changes nothing process-wide.
+ *   Numbers are read and written with "." as the decimal separator whatever
+ *   the caller's locale.
+ *
+ * Host check
+ * - When the running program's file name, upper-cased, is "ZEMRAKESTROM.EXE"
+ *   (or "ZEMRAKESTROM"), every zmDoCommand first checks that program's file
+ *   version (its .zm_version section) against "1.7.4.0": an older hub, or one
+ *   without a version, gets the message and -2. Other programs pass.
+ *
+ * Calls must not overlap: the library keeps one open return and its text
+ * buffers in globals, without locks.
+ */
+#ifndef ZM2008DI_H
+#define ZM2008DI_H
+
+#include <stdbool.h>
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* zmDoCommand commands */
+#define ZM_CMD_OPEN 1         /* param: the data file's full path */
+#define ZM_CMD_VALIDATE 2     /* stops at the first V finding */
+#define ZM_CMD_WRITE_ELS 3    /* validate; when valid write <path>.ELS */
+#define ZM_CMD_CLOSE 4        /* frees the open return without saving */
+#define ZM_CMD_SAVE 5
+
+/* zmDoCommand statuses */
+#define ZM_OK 0
+#define ZM_NOT_VALID (-1)     /* commands 2 and 3 */
+#define ZM_NO_RETURN (-2)     /* hub too old, or commands 2, 3, 5 without an open return */
+#define ZM_NO_PATH (-3)       /* command 1 with a null or empty path */
+#define ZM_BAD_COMMAND (-4)   /* any command other than 1 to 5 */
+#define ZM_ERROR (-5)         /* an error was raised; see zmGetLastError */
+#define ZM_NOT_DI_FILE (-6)   /* command 1: the file exists and is not a DI return; it stays open */
+
+/* 1: buffer of at least 8 bytes receives the byte 7 and "1.7.4.0" (no zero
+ *    byte); returns buffer. */
+char *GetRequiredKestromVersion(char *buffer);
+/* 2: the field's text is empty. */
+bool IsNULL(int32_t FieldNo);
+/* 3: the field's text (at most 65,535 characters) in the library's
+ *    65,536-byte buffer, valid until the next call of this function. */
+const char *GetFieldPCharAll(int32_t FieldNo);
+/* 4: the field's text read as a number with "."; 0 when it is not one. */
+double GetFieldVal(int32_t FieldNo, int32_t reserved);
+/* 5: the field's text read as an integer; 0 when it is not one. */
+int32_t GetFieldNum(int32_t FieldNo);
+/* 6: the field becomes Value in general format (up to 15 significant
+ *    digits, "." as decimal separator). */
+void SetFieldVal(int32_t FieldNo, double Value, int32_t reserved);
+/* 7: the field becomes Value in decimal. */
+void SetFieldNum(int32_t FieldNo, int32_t Value, int32_t reserved);
+/* 8, 9: refused by this form type; show a message and change nothing.
+ *       Return 0. */
+int32_t SetFieldVBLst(int32_t reserved1, int32_t reserved2);
+int32_t GetFieldVBLst(int32_t reserved1, int32_t reserved2);
+/* 10: copies the field's text and a zero byte into *buffer (room for
+ *     65,536 bytes suffices); returns the text's length. A null reference
+ *     or buffer is refused: 0, nothing written. */
+int32_t GetFieldVBString(int32_t FieldNo, char **buffer);
+/* 11: see the commands and statuses above. */
+int32_t zmDoCommand(int32_t Command, const char *Param, int32_t reserved);
+/* 12: validates without stopping and copies the findings, each followed by
+ *     CR LF, and a zero byte into *buffer; returns the text's length. */
+int32_t GetVBVErrorLst(char **buffer);
+/* 13: -1 when the field's text is exactly "Y", else 0. */
+int32_t GetFieldVBChecked(int32_t FieldNo);
+/* 14: the field's text is exactly "Y". */
+bool FieldChecked(int32_t FieldNo);
+/* 15: the field becomes "Y" when the low byte of Checked is not 0, else "N". */
+void SetFieldCheckedEx(int32_t FieldNo, int32_t Checked);
+/* 16, 17: the field becomes "N", "Y". */
+void SetFieldUnchecked(int32_t FieldNo);
+void SetFieldChecked(int32_t FieldNo);
+/* 18: the field becomes Value (zero-terminated; null is empty). */
+void SetFieldPCharStr(int32_t FieldNo, const char *Value);
+/* 19: the field's text cut to 255 characters in the library's 256-byte
+ *     buffer, valid until the next call of this function. */
+const char *GetFieldPCharStr(int32_t FieldNo);
+/* 20: the field becomes a copy of Value (counted text; null is empty). */
+void SetFieldStr(int32_t FieldNo, const char *Value, int32_t reserved);
+
+/* Linux additions (no ordinal). */
+/* The text of the error raised by the last call; "" when it raised none.
+ * Valid until the next call into the library. */
+const char *zmGetLastError(void);
+/* Where the library's messages go; null restores standard error. */
+void zmSetMessageHandler(void (*handler)(const char *text));
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* ZM2008DI_H */
