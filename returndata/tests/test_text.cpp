@@ -33,7 +33,9 @@ TEST(Text, GeneralIntegerReading) {
   for (const auto &c : cases) {
     int32_t v = 99;
     EXPECT_EQ(TryStrToInt(c.text, v), c.ok) << c.text;
-    if (c.ok) EXPECT_EQ(v, c.value) << c.text;
+    if (c.ok) {
+      EXPECT_EQ(v, c.value) << c.text;
+    }
   }
   EXPECT_EQ(StrToIntDef("abc", -3), -3);
   int64_t big = 0;
