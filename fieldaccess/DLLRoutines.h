@@ -10,6 +10,7 @@
 
 #include "returndata/DIFormFileObject.h"
 #include "returndata/Errors.h"
+#include "returndata/system/FileVersionInfo.h"
 
 namespace zm {
 
@@ -31,28 +32,19 @@ enum TDLLStatus : int32_t {
   dsNotDIFile = -6,
 };
 
-// A file version as the version resource holds it: major * 65536 + minor and
-// release * 65536 + build, signed; -1, -1 for none.
-struct TVersionWords {
-  int32_t High = -1;
-  int32_t Low = -1;
-};
-
-// "1.7.4.0" (or "1,7,4,0") as version words. Reading stops at a major or
-// minor part that is no whole number and when the dots run out; a word is
-// made only once both of its parts have been read (a part that is no whole
-// number counts as 0 there), and the low word only when the build reads.
-TVersionWords StrToVersion(std::string_view Text);
+// "1.7.4.0" (or "1,7,4,0") as version words, -1 and -1 to begin with.
+// Reading stops at a major or minor part that is no whole number and when
+// the dots run out; a word is made only once both of its parts have been
+// read (a part that is no whole number counts as 0 there), and the low word
+// only when the build reads.
+TFileVersion StrToVersion(std::string_view Text);
 
 // Whether the hub version Have is older than Need (signed comparison, so a
 // hub without a version is older than any).
-bool VersionOlder(TVersionWords Have, TVersionWords Need);
+bool VersionOlder(TFileVersion Have, TFileVersion Need);
 
 // The message for a hub older than the library needs.
 std::string HubTooOldMessage(std::string_view HubVersionText);
-
-// The running program's executable, from /proc/self/exe.
-std::string RunningProgramPath();
 
 // False when the running program is the hub and older than required (the
 // message is shown then); any other program passes.

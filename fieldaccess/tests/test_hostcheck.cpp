@@ -30,19 +30,19 @@ TEST(StrToVersion, ReadsFourParts) {
       {"", -1, -1},
   };
   for (const auto &c : cases) {
-    const TVersionWords v = StrToVersion(c.text);
-    EXPECT_EQ(v.High, c.high) << c.text;
-    EXPECT_EQ(v.Low, c.low) << c.text;
+    const TFileVersion v = StrToVersion(c.text);
+    EXPECT_EQ(v.MS, c.high) << c.text;
+    EXPECT_EQ(v.LS, c.low) << c.text;
   }
 }
 
 TEST(VersionOlder, ComparesSignedWords) {
-  const TVersionWords need = StrToVersion("1.7.4.0");
+  const TFileVersion need = StrToVersion("1.7.4.0");
   EXPECT_TRUE(VersionOlder(StrToVersion("1.7.3.9"), need));
   EXPECT_FALSE(VersionOlder(StrToVersion("1.7.4.0"), need));
   EXPECT_FALSE(VersionOlder(StrToVersion("1.8.0.0"), need));
   EXPECT_FALSE(VersionOlder(StrToVersion("2.0.0.0"), need));
-  EXPECT_TRUE(VersionOlder(TVersionWords{}, need)) << "no version is older than any";
+  EXPECT_TRUE(VersionOlder(TFileVersion{}, need)) << "no version is older than any";
   // A major of 32768 or more is negative as a signed word, so older.
   EXPECT_TRUE(VersionOlder(StrToVersion("40000.0.0.0"), need));
 }
@@ -72,7 +72,6 @@ TEST(ELSFileName, ReplacesOrAppendsTheExtension) {
 
 TEST(CheckHost, AnyOtherProgramPasses) {
   // This test program is not the hub, so it is never version-checked.
-  EXPECT_FALSE(hub::IsHubExeName(RunningProgramPath().substr(RunningProgramPath().rfind('/') + 1)));
   EXPECT_TRUE(CheckHost());
 }
 
