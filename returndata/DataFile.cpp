@@ -131,6 +131,13 @@ void TDataFile::Commit(const std::string &Path) const {
   struct stat old;
   bool hadOld = ::stat(Path.c_str(), &old) == 0;
 
+  // The old file is replaced only where it could have been written over.
+  if (hadOld && S_ISREG(old.st_mode)) {
+    FileHandle check;
+    check.fd = ::open(Path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (check.fd < 0) throw IOError(errno);
+  }
+
   std::string temp;
   FileHandle f;
   for (int attempt = 0; f.fd < 0; ++attempt) {

@@ -35,7 +35,8 @@ class TDataFile {
   void WriteWord(uint16_t Value);
   // Replaces the file at Path with the assembled bytes (temporary file in the
   // same folder, flushed, renamed over the old one; the old file's
-  // permissions are kept).
+  // permissions are kept, and a file that may not be written is refused with
+  // "File access denied").
   void Commit(const std::string &Path) const;
 
   std::string Bytes;

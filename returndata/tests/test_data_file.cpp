@@ -2,6 +2,7 @@
 // that keep the previous file intact.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -302,6 +303,24 @@ TEST_F(DataFile, AFailedSaveLeavesNoTemporaryFile) {
   } catch (const EInOutError &e) {
     EXPECT_STREQ(e.what(), "Path not found");
   }
+}
+
+TEST_F(DataFile, AReadOnlyFileIsNeitherLoadedNorReplaced) {
+  if (::geteuid() == 0) GTEST_SKIP() << "file permissions do not bind the superuser";
+  const std::string old = Sig + W(3) + "old";
+  WriteBytes(path, old);
+  ::chmod(path.c_str(), 0444);
+  auto form = Form();
+  form->SetFieldValue(0, "new");
+  for (auto call : {&TTestForm::SaveToFile, &TTestForm::LoadFromFile}) {
+    try {
+      ((*form).*call)();
+      ADD_FAILURE() << "read-only file accepted";
+    } catch (const EInOutError &e) {
+      EXPECT_STREQ(e.what(), "File access denied");
+    }
+  }
+  EXPECT_EQ(ReadBytes(path), old);
 }
 
 TEST_F(DataFile, DeeplyNestedListsLoadSaveAndFreeSafely) {
