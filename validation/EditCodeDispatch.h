@@ -133,10 +133,6 @@ struct TNameTagValue {
   int Which;
   std::string Get(const TEditCall &C) const;
 };
-// The value of the item that follows this one in the section's items.
-struct TNextValue {
-  std::string Get(const TEditCall &C) const;
-};
 // BH X and BH all X: in the BH schedule controller of the current turn;
 // empty when there is none.
 struct TBHVal {
@@ -154,7 +150,6 @@ inline constexpr TAllOwnTag AllOwnTag{};
 inline constexpr TScheduleNames ScheduleNames{};
 inline constexpr TMainScheduleNames MainScheduleNames{};
 inline constexpr TTestFlag TestFlag{};
-inline constexpr TNextValue NextValue{};
 constexpr TVal Val(const char *Tag) { return {Tag}; }
 constexpr TAll All(const char *Tag) { return {Tag}; }
 constexpr TCol Col(const char *Tag) { return {Tag}; }

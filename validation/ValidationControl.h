@@ -162,8 +162,6 @@ class TValidationControl {
   // Edit codes answered by the controller itself; each appends its message.
   void CheckValidValue(const TTagItemDetail &Item, std::string &Message);      // V35
   void CheckTagSequence(const std::string &Code, std::string &Message);        // V77, V451
-  void CheckAddress(const std::string &Code, const TTagItemDetail &Item,
-                    std::string &Message);                                     // V210A..V210K
 
  protected:
   // A concrete class creates its specification in its constructor.

@@ -1,0 +1,271 @@
+// The steps of a run that belong to no single edit code: the tag structure
+// (V3, V4, V76, V8), mandatory fields (V17), length and data type (V7 and the
+// data-type codes), and the walk over the specification that runs each
+// field's codes on the right item, with repeats (V55) and the rows of an
+// associated group (V55, V5). Also the look-ups the edit codes use and the
+// codes the controller answers itself.
+#include "returndata/ELSFormSpecList.h"
+#include "returndata/Text.h"
+#include "returndata/codelists/F05ValidValuesList.h"
+#include "validation/ValidationControl.h"
+#include "validation/rules/DataTypeRule.h"
+#include "validation/rules/DataTypeRules.h"
+#include "validation/rules/ReturnRules.h"
+#include "validation/rules/RuleLists.h"
+
+namespace zm {
+
+namespace {
+
+const std::string EmptyText;
+
+// "<head><text>)" for the findings that name a tag or a description.
+std::string Enclosed(std::string_view Head, std::string_view Text) {
+  std::string S(Head);
+  S += Text;
+  S += ')';
+  return S;
+}
+
+}  // namespace
+
+// ---- Tag structure -------------------------------------------------------------
+
+void TValidationControl::CheckTags() {
+  CheckInvalidTags();
+  CheckEndTag();
+  CheckDuplicateTags();
+}
+
+void TValidationControl::CheckInvalidTags() {
+  for (int i = 0; i < Items.Count(); ++i) {
+    const TTagItemDetail *Item = Items.Items(i);
+    if (Item->Tag != "ZZZ" && !FSpec->FindTag(Item->Tag))
+      AddError("V3", Enclosed("Invalid tag (", Item->Tag), Item->Tag);
+  }
+}
+
+void TValidationControl::CheckEndTag() {
+  if (IsSchedule()) return;
+  const int End = Items.IndexOfTag("ZZZ");
+  if (End < 0)
+    AddError("V4", "Missing tag ZZZ", "ZZZ");
+  else if (End != Items.Count() - 1)
+    AddError("V76", "No data should appear after tag ZZZ", "ZZZ");
+}
+
+void TValidationControl::CheckDuplicateTags() {
+  std::vector<std::string> Seen;
+  for (int i = 0; i < Items.Count(); ++i) {
+    const std::string &Tag = Items.Items(i)->Tag;
+    bool Repeated = false;
+    for (const std::string &S : Seen)
+      if (SameText(S, Tag)) {
+        Repeated = true;
+        break;
+      }
+    if (!Repeated) {
+      Seen.push_back(Tag);
+      continue;
+    }
+    const TELSFormSpecDetail *Entry = FSpec->FindTag(Tag);
+    if (Entry && Entry->MaxOccurs == 0) AddError("V8", Enclosed("Duplicate tag (", Tag), Tag);
+  }
+}
+
+// ---- Mandatory fields, length and data type ------------------------------------
+
+void TValidationControl::CheckMandatoryFields() {
+  for (int i = 0; i < FSpec->Count(); ++i) {
+    const TELSFormSpecDetail *Entry = FSpec->Items(i);
+    if (!Entry->Mandatory) continue;
+    bool Complete;
+    if (Entry->GroupRange.empty())
+      Complete = TagPresent(Entry->Tag) && !TagValue(Entry->Tag).empty();
+    else
+      Complete = !AnyValueBlank(&MultiValues(Entry->Tag));
+    if (!Complete)
+      AddError("V17",
+               Enclosed("Mandatory field not present or complete (",
+                        Entry->Description.empty() ? Entry->Tag : Entry->Description),
+               Entry->Tag);
+  }
+}
+
+void TValidationControl::CheckDataTypes() {
+  for (int i = 0; i < Items.Count(); ++i) {
+    const TTagItemDetail *Item = Items.Items(i);
+    const TELSFormSpecDetail *Entry = FSpec->FindTag(Item->Tag);
+    if (!Entry || Item->Value.empty()) continue;
+    if (Entry->MaxLength > 0) {
+      std::string Message;
+      RuleV7(Item->Description, Item->Value, Entry->MaxLength, Message, true);
+      if (!Message.empty()) AddError("V7", Message, Item->Tag);
+    }
+    std::string Code;
+    std::string Message;
+    DataTypeRule(Item->Description, Item->Value, Entry->DataType, Code, Message);
+    if (!Message.empty()) AddError(Code, Message, Item->Tag);
+  }
+}
+
+// ---- The walk over the specification ------------------------------------------
+
+void TValidationControl::ValidateFields() {
+  int i = 0;
+  while (i < FSpec->Count()) {
+    const TELSFormSpecDetail *Entry = FSpec->Items(i);
+    if (Entry->GroupRange.empty()) {
+      DiscardGroup();
+      ValidateField(i);
+      ++i;
+      continue;
+    }
+    if (!FGroup) FGroup = std::make_unique<TAssociatedGroupList>();
+    BuildGroup(i);
+    CheckGroup(i);
+    const int n = static_cast<int>(FGroup->TagNames.size());
+    for (int k = i; k < i + n; ++k) {
+      if (FGroup->RowCount() > 0) {
+        for (int r = 0; r < FGroup->RowCount(); ++r) {
+          FGroup->CurrentRow = r;
+          ValidateField(k);
+        }
+      } else {
+        ValidateField(k);
+      }
+    }
+    i += n;
+  }
+}
+
+void TValidationControl::ValidateField(int SpecIndex) {
+  const TELSFormSpecDetail *Entry = FSpec->Items(SpecIndex);
+  if (const TTagItemDetail *Item = FindTag(Entry->Tag)) {
+    RunVEdits(*Item, Entry->VRules);
+    RunNotes(*Item, Entry->NRules);
+    if (Entry->MaxOccurs > 0 && Entry->GroupRange.empty()) CheckRepeats(SpecIndex, *Item);
+  } else {
+    TTagItemDetail Substitute;
+    Substitute.Tag = Entry->Tag;
+    Substitute.Description = Entry->Description;
+    RunVEdits(Substitute, Entry->VRules);
+    RunNotes(Substitute, Entry->NRules);
+  }
+}
+
+void TValidationControl::CheckRepeats(int SpecIndex, const TTagItemDetail &First) {
+  const TELSFormSpecDetail *Entry = FSpec->Items(SpecIndex);
+  int Count = 1;
+  for (const TTagItemDetail *Next = First.NextItem(); Next && Next->Tag == First.Tag; Next = Next->NextItem()) {
+    RunVEdits(*Next, Entry->VRules);
+    RunNotes(*Next, Entry->NRules);
+    ++Count;
+  }
+  if (Entry->MaxOccurs < Count)
+    AddError("V55", Enclosed("Number of occurrences for this field exceeded (", Entry->Description), Entry->Tag);
+}
+
+void TValidationControl::BuildGroup(int SpecIndex) {
+  TAssociatedGroupList &G = *FGroup;
+  G.ClearRows();
+  G.TagNames.clear();
+  G.CurrentRow = -1;
+
+  const std::string EndTag = FSpec->Items(SpecIndex)->GroupEndTag();
+  for (int k = SpecIndex;; ++k) {
+    if (k >= FSpec->Count())
+      throw Exception("End tag \"" + EndTag + "\" in multivalue group in ELS spec not found");
+    G.TagNames.push_back(FSpec->Items(k)->Tag);
+    if (FSpec->Items(k)->Tag == EndTag) break;
+  }
+
+  int Start = -1;
+  for (const std::string &Tag : G.TagNames) {
+    Start = Items.IndexOfTag(Tag);
+    if (Start >= 0) break;
+  }
+  if (Start < 0) return;
+
+  // Items after the last item of a group tag are left out.
+  int Last = Start;
+  for (int j = Items.Count() - 1; j > Start; --j)
+    if (G.IndexOfTagName(Items.Items(j)->Tag) >= 0) {
+      Last = j;
+      break;
+    }
+  int Row = 0;
+  int Next = 0;
+  for (int j = Start; j <= Last; ++j) {
+    const TTagItemDetail *Item = Items.Items(j);
+    const int c = G.IndexOfTagName(Item->Tag);
+    if (c >= 0) {
+      if (c < Next) ++Row;
+      Next = c + 1;
+    }
+    G.AddToRow(*Item, Row);
+  }
+}
+
+void TValidationControl::CheckGroup(int SpecIndex) {
+  const TELSFormSpecDetail *Entry = FSpec->Items(SpecIndex);
+  const TAssociatedGroupList &G = *FGroup;
+  const int MaxRows = Entry->MaxOccurs < 1 ? 1 : Entry->MaxOccurs;
+  if (G.RowCount() > MaxRows)
+    AddError("V55", Enclosed("Number of occurrences for this field exceeded (", Entry->GroupRange), Entry->Tag);
+  const int n = static_cast<int>(G.TagNames.size());
+  for (int r = 0; r < G.RowCount(); ++r) {
+    const TTagItemList *Row = G.Rows(r);
+    bool Faulty = Row->Count() != n;
+    for (int p = 0; !Faulty && p < n; ++p) Faulty = Row->Items(p)->Tag != G.TagNames[static_cast<size_t>(p)];
+    if (Faulty) {
+      AddError("V5", Enclosed("Tag missing or out of sequence in associated group (", Entry->GroupRange),
+               Entry->Tag);
+      break;
+    }
+  }
+}
+
+// ---- Look-ups ------------------------------------------------------------------
+
+TTagItemDetail *TValidationControl::FindTag(std::string_view Tag) const {
+  const std::string Upper = UpperCase(Tag);
+  if (FGroup && FGroup->IndexOfTagName(Upper) >= 0) {
+    if (FGroup->CurrentRow < 0 || FGroup->CurrentRow >= FGroup->RowCount()) return nullptr;
+    return FGroup->Rows(FGroup->CurrentRow)->FindTag(Upper);
+  }
+  return Items.FindTag(Upper);
+}
+
+const std::string &TValidationControl::TagValue(std::string_view Tag) const {
+  const TTagItemDetail *Item = FindTag(Tag);
+  return Item ? Item->Value : EmptyText;
+}
+
+const std::vector<std::string> &TValidationControl::MultiValues(std::string_view Tag) {
+  if (std::vector<std::string> *Cached = FMultiValueCache.ValuesOf(Tag)) return *Cached;
+  auto Entry = std::make_unique<TTagMultiValueDetail>();
+  Entry->Tag = std::string(Tag);
+  for (int i = 0; i < Items.Count(); ++i)
+    if (SameText(Items.Items(i)->Tag, Tag)) Entry->Values.push_back(Items.Items(i)->Value);
+  return FMultiValueCache.Add(std::move(Entry))->Values;
+}
+
+// ---- Codes answered by the controller -----------------------------------------------
+
+void TValidationControl::CheckValidValue(const TTagItemDetail &Item, std::string &Message) {
+  if (!Item.Value.empty() && !FValidValues->IsValidValue(Item.Tag, Item.Value))
+    Message += Enclosed("V35 - Invalid code provided (", Item.Description);
+}
+
+void TValidationControl::CheckTagSequence(const std::string &Code, std::string &Message) {
+  std::string Tags[3];
+  if (Items.Count() >= 3)
+    for (int i = 0; i < 3; ++i) Tags[i] = Items.Items(i)->Tag;
+  if (Code == "V451")
+    RuleV451(Tags[0], Tags[1], Tags[2], Message, false);
+  else
+    RuleV77(Tags[0], Tags[1], Tags[2], Message, false);
+}
+
+}  // namespace zm

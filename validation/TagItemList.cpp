@@ -1,0 +1,95 @@
+#include "validation/TagItemList.h"
+
+#include "returndata/Errors.h"
+#include "returndata/Text.h"
+
+namespace zm {
+
+void TTagItemDetail::Assign(const TTagItemDetail &Source) {
+  Description = Source.Description;
+  Tag = Source.Tag;
+  Value = Source.Value;
+}
+
+void TTagItemDetail::Clear() {
+  Description.clear();
+  Tag.clear();
+  Value.clear();
+}
+
+TTagItemDetail *TTagItemDetail::NextItem() const { return Owner ? Owner->NextAfter(this) : nullptr; }
+
+TTagItemDetail *TTagItemList::Add(std::unique_ptr<TTagItemDetail> Item) {
+  Item->Owner = this;
+  FItems.push_back(std::move(Item));
+  return FItems.back().get();
+}
+
+TTagItemDetail *TTagItemList::New() { return Add(std::make_unique<TTagItemDetail>()); }
+
+void TTagItemList::Clear() { FItems.clear(); }
+
+TTagItemDetail *TTagItemList::Items(int Index) const {
+  if (Index < 0 || Index >= Count()) throw EListError::IndexError(Index);
+  return FItems[static_cast<size_t>(Index)].get();
+}
+
+int TTagItemList::IndexOfTag(std::string_view Tag) const {
+  for (size_t i = 0; i < FItems.size(); ++i)
+    if (FItems[i]->Tag == Tag) return static_cast<int>(i);
+  return -1;
+}
+
+TTagItemDetail *TTagItemList::FindTag(std::string_view Tag) const {
+  const int i = IndexOfTag(Tag);
+  return i < 0 ? nullptr : FItems[static_cast<size_t>(i)].get();
+}
+
+TTagItemDetail *TTagItemList::NextAfter(const TTagItemDetail *Item) const {
+  for (size_t i = 0; i < FItems.size(); ++i)
+    if (FItems[i].get() == Item) return i + 1 < FItems.size() ? FItems[i + 1].get() : nullptr;
+  return nullptr;
+}
+
+TTagItemList *TAssociatedGroupList::AddRow(std::unique_ptr<TTagItemList> Row) {
+  FRows.push_back(std::move(Row));
+  return FRows.back().get();
+}
+
+TTagItemList *TAssociatedGroupList::NewRow() { return AddRow(std::make_unique<TTagItemList>()); }
+
+TTagItemList *TAssociatedGroupList::Rows(int Index) const {
+  if (Index < 0 || Index >= RowCount()) throw EListError::IndexError(Index);
+  return FRows[static_cast<size_t>(Index)].get();
+}
+
+void TAssociatedGroupList::AddToRow(const TTagItemDetail &Item, int RowNumber) {
+  while (RowNumber >= RowCount()) NewRow();
+  Rows(RowNumber)->New()->Assign(Item);
+}
+
+void TAssociatedGroupList::ClearRows() { FRows.clear(); }
+
+int TAssociatedGroupList::IndexOfTagName(std::string_view Tag) const {
+  for (size_t i = 0; i < TagNames.size(); ++i)
+    if (SameText(TagNames[i], Tag)) return static_cast<int>(i);
+  return -1;
+}
+
+const std::vector<std::string> &TAssociatedGroupList::TagValues(std::string_view Tag) {
+  if (FValueLists.size() != TagNames.size()) {
+    FValueLists.clear();
+    FValueLists.resize(TagNames.size());
+  }
+  const int Pos = IndexOfTagName(Tag);
+  if (Pos < 0) throw Exception("Unknown or invalid tag found in TagValues function");
+  std::vector<std::string> &Column = FValueLists[static_cast<size_t>(Pos)];
+  Column.clear();
+  for (const auto &Row : FRows) {
+    const TTagItemDetail *Item = Row->FindTag(Tag);
+    Column.push_back(Item ? Item->Value : std::string());
+  }
+  return Column;
+}
+
+}  // namespace zm

@@ -1,0 +1,31 @@
+#include "validation/TagMultiValueList.h"
+
+#include "returndata/Errors.h"
+#include "returndata/Text.h"
+
+namespace zm {
+
+void TTagMultiValueDetail::Clear() {
+  Tag.clear();
+  Values.clear();
+}
+
+TTagMultiValueDetail *TTagMultiValueList::Add(std::unique_ptr<TTagMultiValueDetail> Detail) {
+  FItems.push_back(std::move(Detail));
+  return FItems.back().get();
+}
+
+void TTagMultiValueList::Clear() { FItems.clear(); }
+
+TTagMultiValueDetail *TTagMultiValueList::Items(int Index) const {
+  if (Index < 0 || Index >= Count()) throw EListError::IndexError(Index);
+  return FItems[static_cast<size_t>(Index)].get();
+}
+
+std::vector<std::string> *TTagMultiValueList::ValuesOf(std::string_view Tag) const {
+  for (const auto &Item : FItems)
+    if (SameText(Item->Tag, Tag)) return &Item->Values;
+  return nullptr;
+}
+
+}  // namespace zm

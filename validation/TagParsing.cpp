@@ -1,0 +1,91 @@
+// Reading the ELS tag lines: splitting them into sections and parsing the
+// text of a section into tag items.
+#include "returndata/ELSFormSpecList.h"
+#include "returndata/Text.h"
+#include "validation/ScheduleValidation.h"
+#include "validation/ValidationControl.h"
+
+namespace zm {
+
+namespace {
+
+bool StartsWithUpper(const std::string &Line, std::string_view Head) {
+  return Line.size() >= Head.size() && UpperCase(std::string_view(Line).substr(0, Head.size())) == Head;
+}
+
+}  // namespace
+
+void TValidationControl::LoadTagFile(const std::vector<std::string> &Lines) {
+  TagLines.clear();
+  FTagText.clear();
+  Items.Clear();
+  DiscardGroup();
+  FSchedules.Clear();
+  FSchedulesByName.Clear();
+  std::string ScheduleName;
+  int ScheduleIndex = -1;
+  for (const std::string &Line : Lines) {
+    if (StartsWithUpper(Line, "^XXX")) {
+      ScheduleName = Line.substr(4);
+      ScheduleIndex = AddSchedule(ScheduleName);
+    } else if (StartsWithUpper(Line, "^ZZZ") && !ScheduleName.empty()) {
+      ScheduleName.clear();
+    }
+    if (ScheduleName.empty())
+      TagLines.push_back(Line);
+    else
+      FSchedules.Items(ScheduleIndex)->TagLines.push_back(Line);
+  }
+  ParseTagText();
+  for (int i = 0; i < FSchedules.Count(); ++i) FSchedules.Items(i)->ParseTagText();
+}
+
+void TValidationControl::ParseTagText() {
+  Items.Clear();
+  FTagText.clear();
+  for (const std::string &Line : TagLines) {
+    FTagText += Line;
+    FTagText += "\r\n";
+  }
+  const std::string &Text = FTagText;
+  if (Text.empty() || Text[0] != '^') throw Exception("Tag file is invalid");
+
+  std::string Tag;
+  std::string Value;
+  auto Emit = [&](std::string Description) {
+    auto Item = std::make_unique<TTagItemDetail>();
+    Item->Tag = std::move(Tag);
+    Item->Value = std::move(Value);
+    Item->Description = std::move(Description);
+    Items.Add(std::move(Item));
+    Tag.clear();
+    Value.clear();
+  };
+  for (size_t i = 0; i < Text.size(); ++i) {
+    const char C = Text[i];
+    if (C == '\n') continue;
+    if (C == '\r') {
+      if (Tag.size() < 3) throw Exception("Invalid tag value found. Tag is not 3 characters in length");
+      // A continuation line joins its tag's value with one blank.
+      if (!Value.empty() && i + 2 < Text.size() && Text[i + 2] != '^') Value += ' ';
+    } else if (C == '^') {
+      if (!Tag.empty()) Emit(TagDescription(Tag));
+    } else if (Tag.size() < 3) {
+      Tag += C;
+    } else {
+      Value += C;
+    }
+  }
+  if (!Tag.empty()) Emit(Tag == "ZZZ" ? std::string("End of file") : TagDescription(Tag));
+}
+
+std::string TValidationControl::TagDescription(std::string_view Tag) const {
+  const TELSFormSpecDetail *Entry = FSpec->FindTag(Tag);
+  return Entry ? Entry->Description : std::string("Invalid / unknown item");
+}
+
+bool TValidationControl::TagPresent(std::string_view Tag) const {
+  return FTagText.find("^" + UpperCase(Tag)) != std::string::npos;
+}
+
+}  // namespace zm

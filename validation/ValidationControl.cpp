@@ -1,0 +1,160 @@
+#include "validation/ValidationControl.h"
+
+#include "returndata/ELSFormSpecList.h"
+#include "returndata/Text.h"
+#include "returndata/codelists/F05ValidValuesList.h"
+#include "validation/ScheduleValidation.h"
+
+namespace zm {
+
+// ---- TScheduleValidationList -------------------------------------------------
+
+TScheduleValidationList::TScheduleValidationList(TValidationControl *Owner, bool OwnsItems)
+    : Owner(Owner), OwnsItems(OwnsItems) {}
+
+TScheduleValidationList::~TScheduleValidationList() { Clear(); }
+
+void TScheduleValidationList::Add(std::unique_ptr<TScheduleValidation> Controller) {
+  if (!OwnsItems) throw Exception("A list that owns no schedule controllers cannot take one over");
+  Controller->Parent = Owner;
+  FItems.push_back(Controller.get());
+  FOwned.push_back(std::move(Controller));
+}
+
+void TScheduleValidationList::Add(TScheduleValidation *Controller) {
+  if (OwnsItems) throw Exception("A list that owns its schedule controllers takes them over");
+  FItems.push_back(Controller);
+}
+
+void TScheduleValidationList::Clear() {
+  FItems.clear();
+  FOwned.clear();
+}
+
+TScheduleValidation *TScheduleValidationList::Items(int Index) const {
+  if (Index < 0 || Index >= Count()) throw EListError::IndexError(Index);
+  return FItems[static_cast<size_t>(Index)];
+}
+
+// ---- TValidationControl ------------------------------------------------------
+
+TValidationControl::TValidationControl()
+    : FValidValues(std::make_unique<TF05ValidValuesList>()),
+      FSchedules(this, true),
+      FSchedulesByName(this, false) {}
+
+// Members free themselves; the schedules go before the specification, which
+// the concrete class created.
+TValidationControl::~TValidationControl() {
+  FSchedulesByName.Clear();
+  FSchedules.Clear();
+  FGroup.reset();
+}
+
+void TValidationControl::SetSpec(std::unique_ptr<TELSFormSpecList> Spec) { FSpec = std::move(Spec); }
+
+bool TValidationControl::IsSchedule() const { return dynamic_cast<const TScheduleValidation *>(this) != nullptr; }
+
+bool TValidationControl::Validate() {
+  Messages.clear();
+  FMultiValueCache.Clear();
+  DiscardGroup();  // a group of an earlier run must not answer look-ups
+  if (FOnBeforeValidate) FOnBeforeValidate(this);
+  Valid = true;
+  try {
+    CheckTags();
+    CheckMandatoryFields();
+    CheckDataTypes();
+    ValidateFields();
+    ValidateFormSpecific();
+    for (int i = 0; i < FSchedules.Count(); ++i) {
+      TScheduleValidation *Schedule = FSchedules.Items(i);
+      Schedule->SetOnError(FOnError);
+      Schedule->SetOnBeforeValidate(FOnBeforeValidate);
+      Schedule->SetOnAfterValidate(FOnAfterValidate);
+      if (!Schedule->Validate()) Valid = false;
+      Messages.insert(Messages.end(), Schedule->Messages.begin(), Schedule->Messages.end());
+      if (!Valid && StopOnFirstError) break;
+    }
+  } catch (const EAbort &) {
+    Valid = false;
+  } catch (...) {
+    Valid = false;  // the run did not end normally
+    throw;
+  }
+  if (FOnAfterValidate) FOnAfterValidate(this);
+  return Valid;
+}
+
+void TValidationControl::AddError(const std::string &Code, const std::string &Message, const std::string &Tag) {
+  std::string Text = Message.compare(0, Code.size(), Code) == 0 && Message.size() >= Code.size()
+                         ? Message
+                         : Code + " - " + Message;
+  if (Code.compare(0, 4, "V210") == 0 && Code.size() >= 4) {
+    const std::string Rest = Text.size() > 8 ? Text.substr(8) : std::string();
+    const size_t Dash = Rest.find(" - ");
+    if (Dash != std::string::npos) Text = Text.substr(0, 8) + Rest.substr(0, Dash) + ")";
+  }
+  bool Listed = false;
+  for (const std::string &M : Messages)
+    if (SameText(M, Text)) {
+      Listed = true;
+      break;
+    }
+  if (!Listed) Messages.push_back(Text);
+  if (!Code.empty() && Code[0] == 'V') Valid = false;
+  if (FOnError) FOnError(Code, Text, Tag);
+  if (StopOnFirstError && !Valid) throw EAbort();
+}
+
+void TValidationControl::SetTestReturn(bool Value) {
+  TestReturn = Value;
+  for (int i = 0; i < FSchedules.Count(); ++i) FSchedules.Items(i)->SetTestReturn(Value);
+}
+
+void TValidationControl::SetOnBeforeValidate(TNotifyEvent Handler) {
+  for (int i = 0; i < FSchedules.Count(); ++i) FSchedules.Items(i)->SetOnBeforeValidate(Handler);
+  FOnBeforeValidate = std::move(Handler);
+}
+
+void TValidationControl::SetOnAfterValidate(TNotifyEvent Handler) {
+  for (int i = 0; i < FSchedules.Count(); ++i) FSchedules.Items(i)->SetOnAfterValidate(Handler);
+  FOnAfterValidate = std::move(Handler);
+}
+
+void TValidationControl::SetOnError(TValidationErrorEvent Handler) {
+  for (int i = 0; i < FSchedules.Count(); ++i) FSchedules.Items(i)->SetOnError(Handler);
+  FOnError = std::move(Handler);
+}
+
+int TValidationControl::AddSchedule(const std::string &Name) {
+  if (IsSchedule()) throw Exception("Can not add a schedule to a schedule");
+  std::unique_ptr<TScheduleValidation> Schedule = CreateScheduleValidation(Name);
+  Schedule->FScheduleName = Name;
+  Schedule->SetOnBeforeValidate(FOnBeforeValidate);
+  Schedule->SetOnAfterValidate(FOnAfterValidate);
+  Schedule->SetOnError(FOnError);
+  Schedule->SetTestReturn(TestReturn);
+  FSchedules.Add(std::move(Schedule));
+  return FSchedules.Count() - 1;
+}
+
+const std::vector<std::string> &TValidationControl::GetScheduleNames() {
+  FScheduleNames.clear();
+  if (IsSchedule()) throw Exception("GetScheduleNames may not be called from within a schedule");
+  for (int i = 0; i < FSchedules.Count(); ++i) FScheduleNames.push_back(FSchedules.Items(i)->GetScheduleName());
+  return FScheduleNames;
+}
+
+TScheduleValidationList &TValidationControl::GetSchedulesByName(std::string_view Name) {
+  FSchedulesByName.Clear();
+  for (int i = 0; i < FSchedules.Count(); ++i)
+    if (FSchedules.Items(i)->GetScheduleName() == Name) FSchedulesByName.Add(FSchedules.Items(i));
+  return FSchedulesByName;
+}
+
+void TValidationControl::GetExternalValue(const std::string &, std::string &Value) { Value.clear(); }
+
+void TValidationControl::DiscardGroup() { FGroup.reset(); }
+
+}  // namespace zm

@@ -1,0 +1,202 @@
+// Reading tag lines: sections, items, continuation lines, faults; the tag
+// lists and the group columns.
+#include <gtest/gtest.h>
+
+#include "TestControllers.h"
+#include "validation/ScheduleValidation.h"
+#include "validation/TagItemList.h"
+#include "validation/TagMultiValueList.h"
+
+namespace zm {
+namespace {
+
+using test::TextRow;
+using Lines = std::vector<std::string>;
+
+std::vector<std::pair<std::string, std::string>> TagsAndValues(const TTagItemList &Items) {
+  std::vector<std::pair<std::string, std::string>> R;
+  for (int i = 0; i < Items.Count(); ++i) R.emplace_back(Items.Items(i)->Tag, Items.Items(i)->Value);
+  return R;
+}
+
+test::TRowValidation MakeController() { return test::TRowValidation({TextRow("AWR"), TextRow("GSN")}); }
+
+TEST(TagParsing, SplitsTextIntoItems) {
+  struct Case {
+    Lines In;
+    std::vector<std::pair<std::string, std::string>> Out;
+  };
+  const Case Cases[] = {
+      {{"^GSNSMITH", "JONES"}, {{"GSN", "SMITH JONES"}}},
+      {{"^GSN", "JONES"}, {{"GSN", "JONES"}}},  // no blank after an empty value
+      {{"^AAA1^BBB2"}, {{"AAA", "1"}, {"BBB", "2"}}},
+      {{"^awrDI", "^GSN  x "}, {{"awr", "DI"}, {"GSN", "  x "}}},  // case and blanks kept
+      {{"^ZZZ"}, {{"ZZZ", ""}}},
+  };
+  for (const Case &C : Cases) {
+    auto V = MakeController();
+    V.LoadTagFile(C.In);
+    EXPECT_EQ(TagsAndValues(V.Items), C.Out) << C.In[0];
+  }
+}
+
+TEST(TagParsing, DescriptionsComeFromTheSpecification) {
+  auto V = MakeController();
+  V.LoadTagFile({"^AWRDI", "^awrDI", "^QQQ", "^ZZZ", "^ZZZ"});
+  ASSERT_EQ(V.Items.Count(), 5);
+  EXPECT_EQ(V.Items.Items(0)->Description, "Field AWR");
+  EXPECT_EQ(V.Items.Items(1)->Description, "Invalid / unknown item");  // exact look-up
+  EXPECT_EQ(V.Items.Items(2)->Description, "Invalid / unknown item");
+  EXPECT_EQ(V.Items.Items(3)->Description, "Invalid / unknown item");  // only the last ZZZ
+  EXPECT_EQ(V.Items.Items(4)->Description, "End of file");
+}
+
+TEST(TagParsing, FaultsRaiseTheirTexts) {
+  auto V = MakeController();
+  try {
+    V.LoadTagFile({});
+    FAIL();
+  } catch (const Exception &E) {
+    EXPECT_STREQ(E.what(), "Tag file is invalid");
+  }
+  try {
+    V.LoadTagFile({"x^AWR"});
+    FAIL();
+  } catch (const Exception &E) {
+    EXPECT_STREQ(E.what(), "Tag file is invalid");
+  }
+  try {
+    V.LoadTagFile({"^AWRDI", "^AB", "^ZZZ"});
+    FAIL();
+  } catch (const Exception &E) {
+    EXPECT_STREQ(E.what(), "Invalid tag value found. Tag is not 3 characters in length");
+  }
+  // The items read before the fault stay.
+  ASSERT_EQ(V.Items.Count(), 1);
+  EXPECT_EQ(V.Items.Items(0)->Tag, "AWR");
+}
+
+TEST(TagParsing, ScheduleSectionsGoToTheirControllers) {
+  auto V = MakeController();
+  V.LoadTagFile({"^AWRDI", "^XXXZ", "^GSI123", "^ZZZ", "^ZZZ"});
+  EXPECT_EQ(TagsAndValues(V.Items), (std::vector<std::pair<std::string, std::string>>{
+                                        {"AWR", "DI"}, {"ZZZ", ""}, {"ZZZ", ""}}));
+  ASSERT_EQ(V.Schedules().Count(), 1);
+  TScheduleValidation *Z = V.Schedules().Items(0);
+  EXPECT_EQ(TagsAndValues(Z->Items),
+            (std::vector<std::pair<std::string, std::string>>{{"XXX", "Z"}, {"GSI", "123"}}));
+  EXPECT_EQ(Z->Parent, &V);
+  EXPECT_EQ(Z->GetScheduleName(), "Z");
+  EXPECT_EQ(V.GetScheduleNames(), Lines{"Z"});
+
+  // A new load replaces the sections.
+  V.LoadTagFile({"^AWRDI", "^ZZZ"});
+  EXPECT_EQ(V.Schedules().Count(), 0);
+  EXPECT_TRUE(V.GetScheduleNames().empty());
+}
+
+TEST(TagParsing, ScheduleNamesAndTheirFaults) {
+  auto V = MakeController();
+  V.LoadTagFile({"^AWRDI", "^XXXbh", "^ZZZ", "^XXXBH", "^ZZZ", "^ZZZ"});
+  EXPECT_EQ(V.GetScheduleNames(), (Lines{"bh", "BH"}));
+  EXPECT_NE(dynamic_cast<TBHScheduleValidation *>(V.Schedules().Items(0)), nullptr);
+  EXPECT_EQ(V.GetSchedulesByName("BH").Count(), 1);  // the name is compared exactly
+  EXPECT_EQ(V.GetSchedulesByName("BH").Items(0), V.Schedules().Items(1));
+
+  try {
+    V.LoadTagFile({"^AWRDI", "^XXXb", "^ZZZ"});
+    FAIL();
+  } catch (const EUnknownSchedule &E) {
+    EXPECT_STREQ(E.what(), "Unknown schedule \"B\" found in ELS file.");
+  }
+  try {
+    V.LoadTagFile({"^AWRDI", "^XXX L", "^ZZZ"});  // nothing is trimmed
+    FAIL();
+  } catch (const EUnknownSchedule &E) {
+    EXPECT_STREQ(E.what(), "Unknown schedule \" L\" found in ELS file.");
+  }
+
+  V.LoadTagFile({"^AWRDI", "^XXXA", "^AEBx", "^ZZZ"});
+  TScheduleValidation *A = V.Schedules().Items(0);
+  try {
+    A->LoadTagFile({"^XXXL"});
+    FAIL();
+  } catch (const Exception &E) {
+    EXPECT_STREQ(E.what(), "Can not add a schedule to a schedule");
+  }
+  try {
+    A->GetScheduleNames();
+    FAIL();
+  } catch (const Exception &E) {
+    EXPECT_STREQ(E.what(), "GetScheduleNames may not be called from within a schedule");
+  }
+}
+
+TEST(TagParsing, TagPresentSearchesTheRawLines) {
+  auto V = MakeController();
+  V.LoadTagFile({"^AWRDI x^GSN", "^ZZZ"});
+  EXPECT_TRUE(V.TagPresent("gsn"));  // upper-cased, then a substring search
+  EXPECT_TRUE(V.TagPresent("ZZZ"));
+  EXPECT_FALSE(V.TagPresent("ABB"));
+}
+
+TEST(TagLists, ItemListLookUps) {
+  TTagItemList L;
+  TTagItemDetail *A = L.New();
+  A->Tag = "AAA";
+  TTagItemDetail *B = L.New();
+  B->Tag = "BBB";
+  EXPECT_EQ(A->Owner, &L);
+  EXPECT_EQ(L.IndexOfTag("BBB"), 1);
+  EXPECT_EQ(L.IndexOfTag("bbb"), -1);
+  EXPECT_EQ(A->NextItem(), B);
+  EXPECT_EQ(B->NextItem(), nullptr);
+  TTagItemDetail Loose;
+  EXPECT_EQ(L.NextAfter(&Loose), nullptr);
+  EXPECT_THROW(L.Items(2), EListError);
+}
+
+TEST(TagLists, GroupRowsAndColumns) {
+  TAssociatedGroupList G;
+  G.TagNames = {"GLU", "GLV", "GLW"};
+  TTagItemDetail Item;
+  auto Put = [&](const char *Tag, const char *Value, int Row) {
+    Item.Tag = Tag;
+    Item.Value = Value;
+    G.AddToRow(Item, Row);
+  };
+  Put("GLU", "ROAD", 0);
+  Put("GLV", "DSL", 0);
+  Put("GLU", "AGRI", 2);  // row 1 is made empty on the way
+  Put("GLV", "LPG", 2);
+  EXPECT_EQ(G.RowCount(), 3);
+  EXPECT_NE(G.Rows(0)->Items(0), &Item);  // rows hold copies
+  EXPECT_EQ(G.TagValues("GLV"), (Lines{"DSL", "", "LPG"}));
+  EXPECT_EQ(G.TagValues("glv"), (Lines{"", "", ""}));  // found in TagNames, but rows compare exactly
+  EXPECT_EQ(G.TagValues("GLW"), (Lines{"", "", ""}));
+  try {
+    G.TagValues("FGO");
+    FAIL();
+  } catch (const Exception &E) {
+    EXPECT_STREQ(E.what(), "Unknown or invalid tag found in TagValues function");
+  }
+  G.ClearRows();
+  EXPECT_EQ(G.RowCount(), 0);
+  EXPECT_EQ(G.TagNames.size(), 3u);
+}
+
+TEST(TagLists, MultiValueListFindsTagsWithoutRegardToCase) {
+  TTagMultiValueList L;
+  auto D = std::make_unique<TTagMultiValueDetail>();
+  D->Tag = "GLU";
+  D->Values = {"ROAD"};
+  L.Add(std::move(D));
+  ASSERT_NE(L.ValuesOf("glu"), nullptr);
+  EXPECT_EQ(*L.ValuesOf("glu"), Lines{"ROAD"});
+  EXPECT_EQ(L.ValuesOf("GLV"), nullptr);
+  L.Clear();
+  EXPECT_EQ(L.Count(), 0);
+}
+
+}  // namespace
+}  // namespace zm
