@@ -64,7 +64,7 @@ TEST(ELSTagLines, ScheduleSectionsSwitchTheSpecification) {
     f.AddTag("XXX", " SCHEDULE_O ");  // names are kept to 10 characters
     f.AddTag("SCA", "");
     f.AddTag("SCO", "");
-    f.AddTag("ZZZ", "");              // closes the section; the spec stays
+    f.AddTag("ZZZ", "");              // closes the section; the schedule stays in force
     f.AddTag("SCA", "");
     f.AddTag("XXX", "");              // an empty name selects the main spec
     f.AddTag("MAN", "");
