@@ -1,5 +1,7 @@
 #include "validation/rules/DIFormRules.h"
 
+#include <algorithm>
+
 #include "returndata/Text.h"
 #include "validation/rules/IdentifierChecks.h"
 #include "validation/rules/RuleClock.h"
@@ -103,12 +105,15 @@ bool RuleV1935(std::string_view EBN, std::string_view ECY, std::string &Messages
 }
 
 bool RuleV1929(const TRuleList &GLU, const TRuleList &GLV, std::string &Messages, bool AddLineBreak) {
+  // Both columns come from the same rows; a row missing from one reads as
+  // an empty code.
+  const std::size_t lines = std::max(GLU.size(), GLV.size());
   bool failed = false;
-  for (std::size_t i = 0; i < GLU.size() && !failed; ++i) {
-    const std::string activity = UpperCase(GLU[i]);
+  for (std::size_t i = 0; i < lines && !failed; ++i) {
+    const std::string activity = UpperCase(ValueAt(GLU, i));
     const std::string fuel = UpperCase(ValueAt(GLV, i));
-    for (std::size_t j = i + 1; j < GLU.size() && !failed; ++j)
-      failed = UpperCase(GLU[j]) == activity && UpperCase(ValueAt(GLV, j)) == fuel;
+    for (std::size_t j = i + 1; j < lines && !failed; ++j)
+      failed = UpperCase(ValueAt(GLU, j)) == activity && UpperCase(ValueAt(GLV, j)) == fuel;
   }
   return AppendMessage(failed, AddLineBreak, "V1929 - A combination of Activity and Fuel type selected more than once",
                        Messages);

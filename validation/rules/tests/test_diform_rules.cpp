@@ -141,6 +141,9 @@ TEST_F(DIFormRules, ColumnsOfDifferentLengthsAreReadSafely) {
   messages.clear();
   EXPECT_FALSE(RuleV1934B({"DSL"}, {"ROAD", "BURN"}, messages, false));
   EXPECT_TRUE(RuleV1929({"ROAD", "ROAD"}, {}, messages, false));
+  messages.clear();
+  EXPECT_TRUE(RuleV1929({"ROAD"}, {"DSL", "", ""}, messages, false));  // two lines without codes
+  EXPECT_FALSE(RuleV1929({"ROAD"}, {"DSL", ""}, messages, false));
 }
 
 }  // namespace
