@@ -49,8 +49,9 @@ std::string HubTooOldMessage(std::string_view HubVersionText);
 // False when the running program is the hub and older than required (the
 // message is shown then); any other program passes.
 bool CheckHost();
-// The version check proper, for the hub's executable at ExePath.
-bool CheckKestromVersion(const std::string &ExePath);
+// The version check proper: false, with the message shown, when the hub's
+// version is older than required.
+bool CheckKestromVersion(const TFileVersion &HubVersion);
 
 // The command function: host check, then the command. Errors raised by the
 // store or the validation pass out to the caller (the export turns them into

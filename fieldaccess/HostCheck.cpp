@@ -1,5 +1,7 @@
 // The check of the program that loaded the library: the hub must be at
 // least the version the library needs; any other program passes.
+#include <optional>
+
 #include "fieldaccess/DLLRoutines.h"
 #include "fieldaccess/HubProgram.h"
 #include "fieldaccess/LibraryChannel.h"
@@ -60,19 +62,22 @@ std::string HubTooOldMessage(std::string_view HubVersionText) {
   return m;
 }
 
-bool CheckKestromVersion(const std::string &ExePath) {
-  const TFileVersion have = GetFileVersion(ExePath);
-  if (!VersionOlder(have, StrToVersion(hub::RequiredVersion))) return true;
-  ShowErrorMessage(HubTooOldMessage(FileVersionToString(have)));
+bool CheckKestromVersion(const TFileVersion &HubVersion) {
+  if (!VersionOlder(HubVersion, StrToVersion(hub::RequiredVersion))) return true;
+  ShowErrorMessage(HubTooOldMessage(FileVersionToString(HubVersion)));
   return false;
 }
 
 bool CheckHost() {
-  const std::string path = GetModuleFileNameText(nullptr);
-  const std::string name = path.substr(path.rfind('/') + 1);
-  if (!hub::IsHubExeName(name)) return true;
-  // The running image itself, also when its file has been replaced since.
-  return CheckKestromVersion("/proc/self/exe");
+  // The running program and its image cannot change while the library is
+  // loaded, so they are read once; the check itself runs at every call.
+  static const std::optional<TFileVersion> hubVersion = []() -> std::optional<TFileVersion> {
+    const std::string path = GetModuleFileNameText(nullptr);
+    if (!hub::IsHubExeName(path.substr(path.rfind('/') + 1))) return std::nullopt;
+    // The running image itself, also when its file has been replaced since.
+    return GetFileVersion("/proc/self/exe");
+  }();
+  return !hubVersion || CheckKestromVersion(*hubVersion);
 }
 
 }  // namespace zm

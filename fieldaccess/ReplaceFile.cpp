@@ -35,8 +35,7 @@ EInOutError IOError(int err) {
 int CreateTemporary(const std::string &FileName, std::string &TempName) {
   const size_t slash = FileName.rfind('/');
   const std::string folder = slash == std::string::npos ? std::string() : FileName.substr(0, slash + 1);
-  std::random_device seed;
-  std::mt19937_64 rnd(seed());
+  static std::mt19937_64 rnd(std::random_device{}());
   for (int attempt = 0; attempt < 100; ++attempt) {
     TempName = folder + ".zm-" + IntToStr(static_cast<int64_t>(rnd() >> 1)) + ".tmp";
     const int fd = open(TempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -63,6 +62,14 @@ void ReplaceFile(const std::string &FileName, const std::string &Contents) {
   if (err != 0) {
     unlink(temp.c_str());
     throw IOError(err);
+  }
+  // Make the rename itself durable.
+  const size_t slash = FileName.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : FileName.substr(0, slash + 1);
+  const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    fsync(dir);
+    close(dir);
   }
 }
 

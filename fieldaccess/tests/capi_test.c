@@ -23,6 +23,7 @@
 #include <unistd.h>
 
 #include "fieldaccess/zm2008di.h"
+#include "fieldaccess/tests/di_fixture.h"
 
 static int failures;
 static int checks;
@@ -131,28 +132,6 @@ static int Run(char *const argv[], const char *env, char **out, char **err) {
 
 /* ---- Data files --------------------------------------------------------- */
 
-typedef struct {
-  char data[1 << 16];
-  size_t len;
-} Bytes;
-
-static void PutU16(Bytes *b, unsigned v) {
-  b->data[b->len++] = (char)(v & 0xFF);
-  b->data[b->len++] = (char)(v >> 8);
-}
-static void PutText(Bytes *b, const char *t) {
-  size_t n = strlen(t);
-  PutU16(b, (unsigned)n);
-  memcpy(b->data + b->len, t, n);
-  b->len += n;
-}
-static void PutList(Bytes *b, const char *const *items, unsigned n) {
-  PutU16(b, 0xEEEE);
-  PutU16(b, 0xEEEE);
-  PutU16(b, n);
-  for (unsigned i = 0; i < n; ++i) PutText(b, items[i]);
-}
-
 /* The DI signature, as the library writes it for an empty return. */
 static char signature[128];
 
@@ -168,36 +147,9 @@ static void LearnSignature(void) {
   L.zmDoCommand(ZM_CMD_CLOSE, NULL, 0);
 }
 
-/* Twenty distinct claim lines that break no activity and fuel type rule. */
-static const char *const claimPairs[20][2] = {
-    {"ROAD", "DSL"},  {"AGRI", "DSL"},  {"ELEC", "DSL"},  {"FISH", "DSL"},  {"FSTY", "DSL"},
-    {"MARI", "DSL"},  {"MINE", "DSL"},  {"NURS", "DSL"},  {"SPEC", "DSL"},  {"RAIL", "DSL"},
-    {"AGRI", "LIKE"}, {"ELEC", "LIKE"}, {"FISH", "LIKE"}, {"FSTY", "LIKE"}, {"MARI", "LIKE"},
-    {"MINE", "LIKE"}, {"NURS", "LIKE"}, {"SPEC", "LIKE"}, {"RAIL", "LIKE"}, {"BURN", "SPDI"}};
-
-/* A DI return that passes every edit code: a production return with a tax
- * agent number, an ABN with its division, no EIN, and claimLines lines. */
 static void WriteValidReturn(const char *path, unsigned claimLines) {
-  static Bytes b;
-  b.len = strlen(signature);
-  memcpy(b.data, signature, b.len);
-  const char *fields[] = {"", "", "N", "12345676", "53004085616", "001", "", "", "",
-                          "01072008", "15", NULL, "", "", "01072007", "30062008",
-                          "Claimant Pty Ltd", "Y"};
-  for (unsigned f = 0; f < sizeof fields / sizeof *fields; ++f) {
-    if (f != 11) {
-      PutText(&b, fields[f]);
-      continue;
-    }
-    const char *cells[60];
-    unsigned n = 0;
-    for (unsigned i = 0; i < claimLines; ++i) {
-      cells[n++] = claimPairs[i][0];
-      cells[n++] = claimPairs[i][1];
-      cells[n++] = "1500";
-    }
-    PutList(&b, cells, n);
-  }
+  static ZmBytes b;
+  ZmValidReturn(&b, signature, claimLines);
   WriteFile(path, b.data, b.len);
 }
 
@@ -516,10 +468,10 @@ static void TestSave(void) {
 
   /* Another form's file: -6, the return open, and never saved over. */
   const char *other = Path("other.FRM");
-  static Bytes otherBytes;
+  static ZmBytes otherBytes;
   otherBytes.len = strlen(signature);
   memset(otherBytes.data, 'O', otherBytes.len); /* another form's signature of the same length */
-  PutText(&otherBytes, "Y");
+  ZmPutText(&otherBytes, "Y");
   WriteFile(other, otherBytes.data, otherBytes.len);
   CHECK(L.zmDoCommand(ZM_CMD_OPEN, other, 0) == ZM_NOT_DI_FILE, "another form's file is -6");
   LAST_ERROR_IS("");
@@ -534,11 +486,11 @@ static void TestSave(void) {
 
   /* A load that fails part way: -5, and the part is never saved over the file. */
   const char *cut = Path("cut.FRM");
-  static Bytes b;
+  static ZmBytes b;
   b.len = strlen(signature);
   memcpy(b.data, signature, b.len);
-  PutText(&b, "");
-  PutU16(&b, 10);
+  ZmPutText(&b, "");
+  ZmPutU16(&b, 10);
   memcpy(b.data + b.len, "abc", 3);
   b.len += 3;
   WriteFile(cut, b.data, b.len);

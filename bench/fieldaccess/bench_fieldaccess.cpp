@@ -1,0 +1,155 @@
+// The hub's bulk use of ZM2008DIdll.so, through its C exports: open a DI
+// return of 20 claim lines, set five fields, validate (command 2), write the
+// ELS file (command 3), save (command 5), close.
+//
+// HubCycle/memory keeps the files on a memory file system (/dev/shm), where
+// the flushes of the save and the ELS write cost nothing; HubCycle/disk keeps
+// them on disk (ZM_BENCH_DIR, default /var/tmp), flushes counted. The
+// baseline BareWriteFlushRename/disk writes the same bytes the cycle writes
+// (the data file and the ELS file) with nothing but write, flush, rename and
+// the folder's flush, each.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "fieldaccess/tests/di_fixture.h"
+#include "fieldaccess/zm2008di.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path &p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+void WriteAll(const fs::path &p, const std::string &bytes) {
+  std::ofstream(p, std::ios::binary) << bytes;
+}
+
+// A folder of its own under Base, removed at the end.
+struct Workspace {
+  explicit Workspace(const char *Base) {
+    std::string tmpl = std::string(Base) + "/zm-bench.XXXXXX";
+    dir = mkdtemp(tmpl.data()) ? tmpl : std::string();
+  }
+  ~Workspace() {
+    if (!dir.empty()) fs::remove_all(dir);
+  }
+  fs::path dir;
+};
+
+const char *DiskBase() {
+  const char *env = std::getenv("ZM_BENCH_DIR");
+  return env && *env ? env : "/var/tmp";
+}
+
+// A valid DI return of 20 claim lines at Path.
+bool PrepareReturn(const fs::path &Path) {
+  if (zmDoCommand(ZM_CMD_OPEN, (Path.parent_path() / "empty.FRM").c_str(), 0) != ZM_OK ||
+      zmDoCommand(ZM_CMD_SAVE, nullptr, 0) != ZM_OK)
+    return false;
+  zmDoCommand(ZM_CMD_CLOSE, nullptr, 0);
+  const std::string signature = ReadAll(Path.parent_path() / "empty.FRM");
+  static ZmBytes bytes;
+  ZmValidReturn(&bytes, signature.c_str(), 20);
+  WriteAll(Path, std::string(bytes.data, bytes.len));
+  return true;
+}
+
+// One return as the hub handles it in bulk; false when a step fails.
+bool HubCycle(const char *Path) {
+  if (zmDoCommand(ZM_CMD_OPEN, Path, 0) != ZM_OK) return false;
+  SetFieldPCharStr(16, "Claimant Pty Ltd");
+  SetFieldPCharStr(18, "CLIENT-0042");
+  SetFieldNum(10, 15, 0);
+  SetFieldChecked(17);
+  SetFieldPCharStr(19, "A. Agent");
+  const bool ok = zmGetLastError()[0] == '\0' && zmDoCommand(ZM_CMD_VALIDATE, nullptr, 0) == ZM_OK &&
+                  zmDoCommand(ZM_CMD_WRITE_ELS, nullptr, 0) == ZM_OK &&
+                  zmDoCommand(ZM_CMD_SAVE, nullptr, 0) == ZM_OK;
+  zmDoCommand(ZM_CMD_CLOSE, nullptr, 0);
+  return ok;
+}
+
+void RunHubCycle(benchmark::State &state, const char *Base) {
+  Workspace ws(Base);
+  const fs::path path = ws.dir / "1234.FRM";
+  if (ws.dir.empty() || !PrepareReturn(path)) {
+    state.SkipWithError("cannot prepare the return");
+    return;
+  }
+  for (auto _ : state) {
+    if (!HubCycle(path.c_str())) {
+      state.SkipWithError(zmGetLastError());
+      break;
+    }
+  }
+  state.counters["returns/s"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                   benchmark::Counter::kIsRate);
+}
+
+void BM_HubCycleMemory(benchmark::State &state) { RunHubCycle(state, "/dev/shm"); }
+void BM_HubCycleDisk(benchmark::State &state) { RunHubCycle(state, DiskBase()); }
+
+// Command 2 alone on the open return of 20 claim lines: the share of the
+// validation in a cycle (each cycle validates twice, for commands 2 and 3).
+void BM_Validate(benchmark::State &state) {
+  Workspace ws("/dev/shm");
+  const fs::path path = ws.dir / "1234.FRM";
+  if (ws.dir.empty() || !PrepareReturn(path) || zmDoCommand(ZM_CMD_OPEN, path.c_str(), 0) != ZM_OK) {
+    state.SkipWithError("cannot prepare the return");
+    return;
+  }
+  for (auto _ : state)
+    if (zmDoCommand(ZM_CMD_VALIDATE, nullptr, 0) != ZM_OK) state.SkipWithError(zmGetLastError());
+  zmDoCommand(ZM_CMD_CLOSE, nullptr, 0);
+}
+
+// write, flush, rename over Target, flush the folder.
+void WriteFlushRename(const fs::path &Folder, const char *Temp, const char *Target, const std::string &Bytes) {
+  const std::string temp = (Folder / Temp).string(), target = (Folder / Target).string();
+  const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (write(fd, Bytes.data(), Bytes.size()) != static_cast<ssize_t>(Bytes.size())) std::abort();
+  fsync(fd);
+  close(fd);
+  rename(temp.c_str(), target.c_str());
+  const int dir = open(Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  fsync(dir);
+  close(dir);
+}
+
+void BM_BareWriteFlushRenameDisk(benchmark::State &state) {
+  Workspace ws(DiskBase());
+  const fs::path path = ws.dir / "1234.FRM";
+  if (ws.dir.empty() || !PrepareReturn(path) || !HubCycle(path.c_str())) {
+    state.SkipWithError("cannot prepare the return");
+    return;
+  }
+  // The bytes one cycle writes.
+  const std::string frm = ReadAll(path), els = ReadAll(ws.dir / "1234.ELS");
+  for (auto _ : state) {
+    WriteFlushRename(ws.dir, ".frm.tmp", "1234.FRM", frm);
+    WriteFlushRename(ws.dir, ".els.tmp", "1234.ELS", els);
+  }
+  state.counters["returns/s"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                   benchmark::Counter::kIsRate);
+}
+
+}  // namespace
+
+BENCHMARK(BM_Validate)->Name("Validate/20 claim lines");
+BENCHMARK(BM_HubCycleMemory)->Name("HubCycle/memory")->UseRealTime();
+BENCHMARK(BM_HubCycleDisk)->Name("HubCycle/disk")->UseRealTime();
+BENCHMARK(BM_BareWriteFlushRenameDisk)->Name("BareWriteFlushRename/disk")->UseRealTime();
+
+BENCHMARK_MAIN();
