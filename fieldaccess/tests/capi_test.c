@@ -315,6 +315,9 @@ static void TestFields(void) {
   counted.length = 2;
   L.SetFieldStr(18, counted.text, 0);
   CHECK(strcmp(L.GetFieldPCharStr(18), "ab") == 0, "the length counts, not the zero byte");
+  counted.length = -1;
+  L.SetFieldStr(18, counted.text, 0);
+  CHECK(L.zmGetLastError()[0] != '\0' && strcmp(L.GetFieldPCharStr(18), "ab") == 0, "a negative length is refused");
   L.SetFieldStr(18, NULL, 0);
   CHECK(L.IsNULL(18), "a null counted text is empty");
   LAST_ERROR_IS("");
