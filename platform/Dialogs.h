@@ -44,7 +44,7 @@ class TStdErrDialogService : public TDialogService {
  public:
   TDialogButton Show(TDialogKind kind, const std::string &text,
                      const std::vector<TDialogButton> &buttons,
-                     const std::string &caption) override;
+                     const std::string &caption = std::string()) override;
   void Beep() override;
 };
 
@@ -61,7 +61,7 @@ class TScriptedDialogService : public TDialogService {
 
   TDialogButton Show(TDialogKind kind, const std::string &text,
                      const std::vector<TDialogButton> &buttons,
-                     const std::string &caption) override;
+                     const std::string &caption = std::string()) override;
   void Beep() override { ++Beeps; }
 
   void Answer(TDialogButton button) { Script.push_back(button); }

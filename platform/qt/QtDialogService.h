@@ -16,7 +16,7 @@ class TQtDialogService : public TDialogService {
   explicit TQtDialogService(QWidget *parent = nullptr) : Parent_(parent) {}
 
   TDialogButton Show(TDialogKind kind, const std::string &text, const std::vector<TDialogButton> &buttons,
-                     const std::string &caption) override;
+                     const std::string &caption = std::string()) override;
   void Beep() override;
 
  private:

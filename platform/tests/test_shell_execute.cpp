@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "platform/ShellExecute.h"
+#include "platform/tests/TestEnvironment.h"
+
+namespace zm {
+namespace {
+
+using testing::ReadFile;
+using testing::TTempFolder;
+using testing::WaitFor;
+using testing::WriteFile;
+
+// A folder of stand-in programs on PATH that write their arguments, one a
+// line, to <name>.args.
+struct TFakeDesktop {
+  TTempFolder Dir;
+  testing::TEnvironment Env;
+  TFakeDesktop() {
+    std::filesystem::create_directories(Dir / "bin");
+    for (const char *name : {"xdg-open", "lp"}) Program(name);
+    Env.Set("PATH", Dir / "bin");
+  }
+  void Program(const std::string &name) {
+    const std::string path = Dir / ("bin/" + name);
+    WriteFile(path, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"" + (Dir / name) +
+                        ".args.part\"\n/bin/mv \"" + (Dir / name) + ".args.part\" \"" + (Dir / name) + ".args\"\n");
+    ::chmod(path.c_str(), 0755);
+  }
+  std::string Args(const std::string &name) {
+    const std::string path = Dir / (name + ".args");
+    WaitFor([&] { return std::filesystem::exists(path); });
+    return ReadFile(path);
+  }
+};
+
+TEST(ShellExecute, StartsTheDesktopProgramsWithAnArgumentList) {
+  TFakeDesktop desktop;
+  TTempFolder docs;
+  const std::string doc = docs / "return; rm -rf x.pdf";
+  WriteFile(doc, "%PDF");
+
+  EXPECT_GT(ShellExecuteFile(TShellOperation::Open, doc, "ignored"), 32);
+  EXPECT_EQ(desktop.Args("xdg-open"), doc + "\n");
+  std::filesystem::remove(desktop.Dir / "xdg-open.args");
+
+  EXPECT_GT(ShellExecuteFile(TShellOperation::Print, doc, ""), 32);
+  EXPECT_EQ(desktop.Args("lp"), doc + "\n");
+
+  EXPECT_GT(ShellExecuteFile(TShellOperation::Explore, docs.Path(), ""), 32);
+  EXPECT_EQ(desktop.Args("xdg-open"), docs.Path() + "\n");
+}
+
+TEST(ShellExecute, ARelativeNameBecomesAnAbsolutePath) {
+  TFakeDesktop desktop;
+  TTempFolder docs;
+  WriteFile(docs / "-n.txt", "x");
+  char *cwd = ::getcwd(nullptr, 0);
+  ASSERT_EQ(::chdir(docs.Path().c_str()), 0);
+  int result = ShellExecuteFile(TShellOperation::Open, "-n.txt", "");
+  ASSERT_EQ(::chdir(cwd), 0);
+  std::free(cwd);
+  EXPECT_GT(result, 32);
+  EXPECT_EQ(desktop.Args("xdg-open"), docs / "-n.txt\n");
+}
+
+TEST(ShellExecute, AProgramIsStartedWithItsParameters) {
+  TFakeDesktop desktop;
+  desktop.Program("ZemraKestrom.exe");
+  EXPECT_GT(ShellExecuteFile(TShellOperation::Open, desktop.Dir / "bin/ZemraKestrom.exe",
+                             "RETURN=5 \"DIR=/a b\"  READONLY"),
+            32);
+  EXPECT_EQ(desktop.Args("ZemraKestrom.exe"), "RETURN=5\nDIR=/a b\nREADONLY\n");
+}
+
+TEST(ShellExecute, FailuresGiveTheShellsCodes) {
+  TFakeDesktop desktop;
+  TTempFolder docs;
+  WriteFile(docs / "a.txt", "x");
+  WriteFile(docs / "broken", "neither a script nor a program");
+  ::chmod((docs / "broken").c_str(), 0755);
+
+  EXPECT_EQ(ShellExecuteFile(TShellOperation::Open, docs / "missing.txt", ""), ShellResult::FileNotFound);
+  EXPECT_EQ(ShellExecuteFile(TShellOperation::Open, docs / "nofolder/a.txt", ""), ShellResult::PathNotFound);
+  EXPECT_EQ(ShellExecuteFile(TShellOperation::Open, "", ""), ShellResult::FileNotFound);
+  EXPECT_EQ(ShellExecuteFile(TShellOperation::Open, docs / "broken", ""), ShellResult::BadFormat);
+
+  desktop.Env.Set("PATH", docs / "empty");
+  EXPECT_EQ(ShellExecuteFile(TShellOperation::Open, docs / "a.txt", ""), ShellResult::NoAssociation);
+  EXPECT_EQ(ShellExecuteFile(TShellOperation::Print, docs / "a.txt", ""), ShellResult::NoAssociation);
+}
+
+}  // namespace
+}  // namespace zm
