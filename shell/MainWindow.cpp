@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "platform/Dialogs.h"
+#include "platform/qt/QtMessageNotifier.h"
 #include "returndata/DIFormFileObject.h"
 #include "returndata/Text.h"
 #include "shell/ColourScheme.h"

@@ -21,13 +21,13 @@ class QPushButton;
 class QToolBox;
 class QToolButton;
 class QTreeWidget;
-class QSocketNotifier;
 
 namespace zm {
 
 class TDIFormFileObject;
 class TDIFormValidation;
 class TGradientStrip;
+class TQtMessageNotifier;
 
 // "Tax Zemra 2008 (DI)".
 std::string ApplicationTitle();
@@ -132,7 +132,7 @@ class TfmMain : public QMainWindow {
 
   std::vector<std::string> Args;
   std::unique_ptr<TWindowEndpoint> Endpoint;
-  QSocketNotifier *EndpointNotifier = nullptr;
+  std::unique_ptr<TQtMessageNotifier> EndpointNotifier;  // goes before the endpoint
   bool Shown = false;
 };
 

@@ -1,9 +1,8 @@
 // The main window's link to the hub: two registered window messages, the
 // start, save and closing notices, and the answer to the hub's query.
-#include <QSocketNotifier>
-
 #include "platform/Dialogs.h"
 #include "platform/RegistryFile.h"
+#include "platform/qt/QtMessageNotifier.h"
 #include "returndata/Text.h"
 #include "shell/MainWindow.h"
 #include "shell/Settings.h"
@@ -73,8 +72,7 @@ void TfmMain::InitHubMessaging() {
   if (!Endpoint) {
     Endpoint = std::make_unique<TWindowEndpoint>(MainWindowClassName, windowTitle().toLatin1().toStdString());
     Endpoint->SetWindowProc([this](const TWindowMessage &m) { return WndProc(m); });
-    EndpointNotifier = new QSocketNotifier(Endpoint->Descriptor(), QSocketNotifier::Read, this);
-    connect(EndpointNotifier, &QSocketNotifier::activated, this, [this] { Endpoint->ProcessMessages(); });
+    EndpointNotifier = std::make_unique<TQtMessageNotifier>(*Endpoint);
     connect(this, &QWidget::windowTitleChanged, this,
             [this](const QString &title) { Endpoint->SetTitle(title.toLatin1().toStdString()); });
   }
