@@ -54,6 +54,15 @@
  *   version (its .zm_version section) against "1.7.4.0": an older hub, or one
  *   without a version, gets the message and -2. Other programs pass.
  *
+ * Files
+ * - Changes reach the data file only through command 5; command 4 and
+ *   unloading never save. A return opened from another form's file (-6) or
+ *   from a file that could not be read completely is never saved over that
+ *   file: command 5 answers -5 and the file stays as it was.
+ * - The data file and the ELS file are written to a temporary file in the
+ *   same folder, flushed and renamed over the old one, so a failed write
+ *   never leaves a partial file.
+ *
  * Calls must not overlap: the library keeps one open return and its text
  * buffers in globals, without locks.
  */
@@ -78,7 +87,7 @@ extern "C" {
 #define ZM_OK 0
 #define ZM_NOT_VALID (-1)     /* commands 2 and 3 */
 #define ZM_NO_RETURN (-2)     /* hub too old, or commands 2, 3, 5 without an open return */
-#define ZM_NO_PATH (-3)       /* command 1 with a null or empty path */
+#define ZM_NO_PATH (-3)       /* command 1 with a null, empty or blank path */
 #define ZM_BAD_COMMAND (-4)   /* any command other than 1 to 5 */
 #define ZM_ERROR (-5)         /* an error was raised; see zmGetLastError */
 #define ZM_NOT_DI_FILE (-6)   /* command 1: the file exists and is not a DI return; it stays open */
