@@ -131,8 +131,7 @@ inline bool StampedCopy(const std::string &target, const std::string &bytes,
                         const std::string &source = "/bin/true") {
   const std::string data = target + ".section";
   WriteFile(data, bytes);
-  bool ok = RunProgram({"objcopy", "--add-section", ".zm_version=" + data, "--set-section-flags",
-                        ".zm_version=alloc,readonly,data", source, target}) == 0;
+  bool ok = RunProgram({"objcopy", "--add-section", ".zm_version=" + data, source, target}) == 0;
   std::filesystem::remove(data);
   return ok;
 }
