@@ -1,5 +1,5 @@
-# Checks that LIBRARY exports exactly the functions HEADER declares, and that
-# its file name is ZM2008DIdll.so.
+# Checks that LIBRARY exports exactly the functions HEADER declares, that it
+# is named ZM2008DIdll.so, and that it calls nothing that changes the process.
 get_filename_component(name "${LIBRARY}" NAME)
 if(NOT name STREQUAL "ZM2008DIdll.so")
   message(FATAL_ERROR "the library is named ${name}")
@@ -39,3 +39,12 @@ if(NOT exported STREQUAL declared)
   message(FATAL_ERROR "exported: ${exported}\ndeclared: ${declared}")
 endif()
 message(STATUS "ZM2008DIdll.so exports exactly its ${count} functions")
+
+# The library changes nothing process-wide: it imports none of the calls that
+# would (the locale, the environment, the file-creation mask, the folder).
+execute_process(COMMAND "${NM}" -D --undefined-only "${LIBRARY}" OUTPUT_VARIABLE imports)
+foreach(call setlocale uselocale _ZNSt6locale6global setenv putenv unsetenv umask chdir)
+  if(imports MATCHES "[ \n]${call}[^\n]*")
+    message(FATAL_ERROR "the library imports ${call}")
+  endif()
+endforeach()
