@@ -1,6 +1,7 @@
 #include "platform/IniFile.h"
 
 #include "platform/PlatformErrors.h"
+#include "platform/SpecialFolders.h"
 #include "platform/detail/ByteText.h"
 
 namespace zm {
@@ -81,26 +82,40 @@ TPlace Locate(const std::vector<TLine> &lines, std::string_view section, std::st
 
 bool HasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
 
+// The file's content; empty when it cannot be read (a bare name whose folder
+// cannot be found included).
+std::string ReadContent(const TIniFile &ini) {
+  std::string content;
+  try {
+    ReadWholeFile(ini.FilePath(), content);
+  } catch (const ESpecialFolderError &) {
+    content.clear();
+  }
+  return content;
+}
+
 }  // namespace
 
 TIniFile::TIniFile(std::string fileName) : FileName_(std::move(fileName)) {}
 
+std::string TIniFile::FilePath() const {
+  if (FileName_.find_first_of("/\\") != std::string::npos) return FileName_;
+  return SpecialFolderPath(TSpecialFolder::Windows) + "/" + FileName_;
+}
+
 bool TIniFile::SectionExists(std::string_view section) const {
-  std::string content;
-  ReadWholeFile(FileName_, content);
+  const std::string content = ReadContent(*this);
   return Locate(SplitLines(content), section, {}).Section != std::string_view::npos;
 }
 
 bool TIniFile::ValueExists(std::string_view section, std::string_view key) const {
-  std::string content;
-  ReadWholeFile(FileName_, content);
+  const std::string content = ReadContent(*this);
   return !key.empty() && Locate(SplitLines(content), section, key).Key != std::string_view::npos;
 }
 
 std::string TIniFile::ReadString(std::string_view section, std::string_view key,
                                  std::string_view def) const {
-  std::string content;
-  if (key.empty() || !ReadWholeFile(FileName_, content)) return std::string(def);
+  const std::string content = key.empty() ? std::string() : ReadContent(*this);
   TPlace place = Locate(SplitLines(content), section, key);
   if (place.Key == std::string_view::npos) return std::string(def);
   return std::string(place.Value);
@@ -118,7 +133,13 @@ bool TIniFile::ReadBool(std::string_view section, std::string_view key, bool def
 }
 
 void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
-  const std::string failure = "Unable to write to " + FileName_;
+  std::string path;
+  try {
+    path = FilePath();
+  } catch (const ESpecialFolderError &) {
+    throw EIniFileException("Unable to write to " + FileName_);
+  }
+  const std::string failure = "Unable to write to " + path;
   // A line break, or a "]" / "=" in a name, would put other lines into the
   // file than the one asked for.
   if (key.empty() || HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value) ||
@@ -127,7 +148,7 @@ void TIniFile::WriteString(std::string_view section, std::string_view key, std::
     throw EIniFileException(failure);
 
   std::string content;
-  ReadWholeFile(FileName_, content);
+  ReadWholeFile(path, content);
   std::vector<TLine> lines = SplitLines(content);
   const std::string_view eol = content.find("\r\n") != std::string::npos ? "\r\n" : "\n";
   const std::string keyLine = std::string(key) + "=" + std::string(value);
@@ -157,7 +178,7 @@ void TIniFile::WriteString(std::string_view section, std::string_view key, std::
       }
     }
   }
-  if (!SaveFileAtomically(FileName_, out)) throw EIniFileException(failure);
+  if (!SaveFileAtomically(path, out)) throw EIniFileException(failure);
 }
 
 void TIniFile::WriteInteger(std::string_view section, std::string_view key, int32_t value) {

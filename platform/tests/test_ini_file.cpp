@@ -157,5 +157,20 @@ TEST(IniFile, AFailedWriteLeavesTheOldFile) {
   EXPECT_THROW(nowhere.WriteString("S", "A", "1"), EIniFileException);
 }
 
+TEST(IniFile, ABareNameLivesInTheFolderOfProfileFiles) {
+  testing::TIsolatedUser user;
+  TIniFile ini("TaxUnderIDE.INI");
+  EXPECT_EQ(ini.FilePath(), user.Root / "config/TaxUnderIDE.INI");
+  EXPECT_EQ(ini.ReadString("PROJECT_DI", "JobNo", ""), "");
+  ini.WriteString("PROJECT_DI", "JobNo", "123");
+  EXPECT_EQ(ReadFile(user.Root / "config/TaxUnderIDE.INI"), "[PROJECT_DI]\nJobNo=123\n");
+
+  // No folder for it: reads give the defaults, writes fail.
+  user.Env.Unset("XDG_CONFIG_HOME");
+  user.Env.Set("HOME", "/");
+  EXPECT_EQ(ini.ReadString("PROJECT_DI", "JobNo", "none"), "none");
+  EXPECT_THROW(ini.WriteString("PROJECT_DI", "JobNo", "1"), EIniFileException);
+}
+
 }  // namespace
 }  // namespace zm
