@@ -106,7 +106,7 @@ bool ReadHexBytes(std::string_view s, std::string &out) {
 
 }  // namespace
 
-TRegistry::TRegistry() : FileName_(RegistryFilePath()) {}
+TRegistry::TRegistry() = default;
 
 TRegistry::TRegistry(std::string fileName) : FileName_(std::move(fileName)) {}
 
@@ -118,8 +118,16 @@ bool TRegistry::OpenKeyReadOnly(std::string_view key) {
   CloseKey();
   std::string wanted;
   if (!NormaliseKey(key, wanted)) return false;
+  std::string fileName = FileName_;
+  if (fileName.empty()) {
+    try {
+      fileName = RegistryFilePath();
+    } catch (const ESpecialFolderError &) {
+      return false;  // no configuration folder: no registry either
+    }
+  }
   std::string raw;
-  if (!ReadWholeFile(FileName_, raw)) return false;
+  if (!ReadWholeFile(fileName, raw)) return false;
   bool found = false, inKey = false;
   for (const std::string &line : LogicalLines(DecodeRegistryFile(raw))) {
     std::string_view t = line;

@@ -23,7 +23,8 @@ enum class TRegDataType { rdUnknown, rdString, rdInteger, rdBinary };
 
 class TRegistry {
  public:
-  // The per-user registry file (RegistryFilePath()).
+  // The per-user registry file (RegistryFilePath(), found when a key is
+  // opened; no configuration folder reads as no file).
   TRegistry();
   // Another registry file (tests).
   explicit TRegistry(std::string fileName);
@@ -58,7 +59,7 @@ class TRegistry {
   };
   const TValue *Find(std::string_view name) const;
 
-  std::string FileName_;
+  std::string FileName_;  // empty: the per-user file
   bool Open_ = false;
   std::map<std::string, TValue> Values_;  // keyed by upper-cased name
 };

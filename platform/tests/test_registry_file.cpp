@@ -91,6 +91,10 @@ TEST(RegistryFile, ThePerUserFileLivesInTheConfigFolder) {
   TRegistry reg;
   ASSERT_TRUE(reg.OpenKeyReadOnly("Software\\TaxZemra"));
   EXPECT_TRUE(reg.ReadBool("OpenInLastSavedPosition"));
+
+  user.Env.Unset("XDG_CONFIG_HOME");
+  user.Env.Set("HOME", "/");
+  EXPECT_FALSE(reg.OpenKeyReadOnly("Software\\TaxZemra"));
 }
 
 }  // namespace
