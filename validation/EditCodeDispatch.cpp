@@ -12,6 +12,13 @@ namespace {
 const std::string EmptyText;
 const std::vector<std::string> EmptyList;
 
+// The code of a list entry: the entry without blanks at either end.
+std::string_view CodeOf(std::string_view Entry) {
+  while (!Entry.empty() && static_cast<unsigned char>(Entry.front()) <= 32) Entry.remove_prefix(1);
+  while (!Entry.empty() && static_cast<unsigned char>(Entry.back()) <= 32) Entry.remove_suffix(1);
+  return Entry;
+}
+
 struct TEditTables {
   TEditCodeTable V;
   TEditCodeTable M;
@@ -31,7 +38,7 @@ void TEditCodeTable::Add(TEditRow Row) {
 }
 
 const TEditRow *TEditCodeTable::Find(std::string_view Code) const {
-  const auto It = FRows.find(std::string(Code));
+  const auto It = FRows.find(Code);
   return It == FRows.end() ? nullptr : &It->second;
 }
 
@@ -51,37 +58,44 @@ TEditRow CustomRow(std::string Code, TEditFlags Flags, TEditRun Run) {
   return TEditRow{std::move(Code), Flags, std::move(Run)};
 }
 
-void TValidationControl::RunVEdits(const TTagItemDetail &Item, const std::vector<std::string> &Codes) {
-  const TEditCodeTable &Table = VEditTable();
-  std::string Message;
+TValidationControl::TResolvedCodes TValidationControl::ResolveCodes(const std::vector<std::string> &Codes,
+                                                                   bool Notes) {
+  const TEditCodeTable &Table = Notes ? MEditTable() : VEditTable();
+  TResolvedCodes R;
   for (const std::string &Entry : Codes) {
+    const std::string_view Code = CodeOf(Entry);
+    if (Notes && (Code.empty() || Code[0] != 'M')) continue;  // N codes never run
+    R.push_back({std::string(Code), Table.Find(Code)});
+  }
+  return R;
+}
+
+void TValidationControl::RunResolved(const TTagItemDetail &Item, const TResolvedCodes &Codes, bool Notes) {
+  std::string Message;
+  for (const TResolvedCode &C : Codes) {
     Message.clear();
-    const std::string Code = Trim(Entry);
-    if (const TEditRow *Row = Table.Find(Code)) {
+    if (C.Row) {
       TEditCall Call{*this, Item};
-      if (EditRowApplies(*Row, Call)) Row->Run(Call, Message);
+      if (EditRowApplies(*C.Row, Call)) C.Row->Run(Call, Message);
     } else {
-      Message = "Unknown VEdit " + Code;
+      Message = (Notes ? "Unknown Note " : "Unknown VEdit ") + C.Code;
     }
-    if (!Message.empty()) AddError(Code, Message, Item.Tag);
+    if (!Message.empty()) AddError(C.Code, Message, Item.Tag);
   }
 }
 
+void TValidationControl::RunVEdits(const TTagItemDetail &Item, const std::vector<std::string> &Codes) {
+  RunResolved(Item, ResolveCodes(Codes, false), false);
+}
+
 void TValidationControl::RunNotes(const TTagItemDetail &Item, const std::vector<std::string> &Codes) {
-  const TEditCodeTable &Table = MEditTable();
-  std::string Message;
-  for (const std::string &Entry : Codes) {
-    Message.clear();
-    const std::string Code = Trim(Entry);
-    if (Code.empty() || Code[0] != 'M') continue;  // N codes never run
-    if (const TEditRow *Row = Table.Find(Code)) {
-      TEditCall Call{*this, Item};
-      if (EditRowApplies(*Row, Call)) Row->Run(Call, Message);
-    } else {
-      Message = "Unknown Note " + Code;
-    }
-    if (!Message.empty()) AddError(Code, Message, Item.Tag);
-  }
+  RunResolved(Item, ResolveCodes(Codes, true), true);
+}
+
+void TValidationControl::RunEntryCodes(const TTagItemDetail &Item, int SpecIndex) {
+  const auto &[VCodes, MCodes] = FEntryCodes[static_cast<size_t>(SpecIndex)];
+  RunResolved(Item, VCodes, false);
+  RunResolved(Item, MCodes, true);
 }
 
 // ---- Inputs --------------------------------------------------------------------

@@ -60,7 +60,11 @@ class TEditCodeTable {
   int Count() const { return static_cast<int>(FRows.size()); }
 
  private:
-  std::unordered_map<std::string, TEditRow> FRows;
+  struct THash {
+    using is_transparent = void;
+    size_t operator()(std::string_view S) const { return std::hash<std::string_view>{}(S); }
+  };
+  std::unordered_map<std::string, TEditRow, THash, std::equal_to<>> FRows;
 };
 
 // A row set adds its rows to the V table and the M table.
@@ -166,11 +170,25 @@ constexpr TBHAll BHAll(const char *Tag) { return {Tag}; }
 
 // A rule row: the rule is called with the inputs, then Messages and
 // AddLineBreak (true only with the LineBreak flag).
+//
+// A rule whose inputs are all columns of the current group gives the same
+// result on every row and field of the group; it runs once per group and its
+// message is reused (each use is still a finding of its own).
 template <typename Rule, typename... Inputs>
 TEditRow EditRow(std::string Code, TEditFlags Flags, Rule RuleFn, Inputs... In) {
   const bool Break = Flags.Has(LineBreak);
-  return TEditRow{std::move(Code), Flags, [RuleFn, In..., Break](TEditCall &Call, std::string &Messages) {
-                    RuleFn(In.Get(Call)..., Messages, Break);
+  constexpr bool GroupWide = sizeof...(Inputs) > 0 && (std::is_same_v<Inputs, EditInput::TCol> && ...);
+  return TEditRow{Code, Flags, [Code, RuleFn, In..., Break](TEditCall &Call, std::string &Messages) {
+                    if constexpr (GroupWide) {
+                      const void *Key = &Code;  // this row's own capture: one key per row
+                      if (Call.Control.FindGroupResult(Key, Messages)) return;
+                      std::string Result;
+                      RuleFn(In.Get(Call)..., Result, Break);
+                      Call.Control.StoreGroupResult(Key, Result);
+                      Messages += Result;
+                    } else {
+                      RuleFn(In.Get(Call)..., Messages, Break);
+                    }
                   }};
 }
 template <typename Rule, typename... Inputs>

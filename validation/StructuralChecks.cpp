@@ -4,6 +4,8 @@
 // field's codes on the right item, with repeats (V55) and the rows of an
 // associated group (V55, V5). Also the look-ups the edit codes use and the
 // codes the controller answers itself.
+#include <unordered_set>
+
 #include "returndata/ELSFormSpecList.h"
 #include "returndata/Text.h"
 #include "returndata/codelists/F05ValidValuesList.h"
@@ -40,7 +42,7 @@ void TValidationControl::CheckTags() {
 void TValidationControl::CheckInvalidTags() {
   for (int i = 0; i < Items.Count(); ++i) {
     const TTagItemDetail *Item = Items.Items(i);
-    if (Item->Tag != "ZZZ" && !FSpec->FindTag(Item->Tag))
+    if (Item->Tag != "ZZZ" && !SpecEntry(Item->Tag))
       AddError("V3", Enclosed("Invalid tag (", Item->Tag), Item->Tag);
   }
 }
@@ -55,20 +57,11 @@ void TValidationControl::CheckEndTag() {
 }
 
 void TValidationControl::CheckDuplicateTags() {
-  std::vector<std::string> Seen;
+  std::unordered_set<std::string> Seen;  // upper-cased: compared without regard to case
   for (int i = 0; i < Items.Count(); ++i) {
     const std::string &Tag = Items.Items(i)->Tag;
-    bool Repeated = false;
-    for (const std::string &S : Seen)
-      if (SameText(S, Tag)) {
-        Repeated = true;
-        break;
-      }
-    if (!Repeated) {
-      Seen.push_back(Tag);
-      continue;
-    }
-    const TELSFormSpecDetail *Entry = FSpec->FindTag(Tag);
+    if (Seen.insert(UpperCase(Tag)).second) continue;
+    const TELSFormSpecDetail *Entry = SpecEntry(Tag);
     if (Entry && Entry->MaxOccurs == 0) AddError("V8", Enclosed("Duplicate tag (", Tag), Tag);
   }
 }
@@ -95,7 +88,7 @@ void TValidationControl::CheckMandatoryFields() {
 void TValidationControl::CheckDataTypes() {
   for (int i = 0; i < Items.Count(); ++i) {
     const TTagItemDetail *Item = Items.Items(i);
-    const TELSFormSpecDetail *Entry = FSpec->FindTag(Item->Tag);
+    const TELSFormSpecDetail *Entry = SpecEntry(Item->Tag);
     if (!Entry || Item->Value.empty()) continue;
     if (Entry->MaxLength > 0) {
       std::string Message;
@@ -142,15 +135,13 @@ void TValidationControl::ValidateFields() {
 void TValidationControl::ValidateField(int SpecIndex) {
   const TELSFormSpecDetail *Entry = FSpec->Items(SpecIndex);
   if (const TTagItemDetail *Item = FindTag(Entry->Tag)) {
-    RunVEdits(*Item, Entry->VRules);
-    RunNotes(*Item, Entry->NRules);
+    RunEntryCodes(*Item, SpecIndex);
     if (Entry->MaxOccurs > 0 && Entry->GroupRange.empty()) CheckRepeats(SpecIndex, *Item);
   } else {
     TTagItemDetail Substitute;
     Substitute.Tag = Entry->Tag;
     Substitute.Description = Entry->Description;
-    RunVEdits(Substitute, Entry->VRules);
-    RunNotes(Substitute, Entry->NRules);
+    RunEntryCodes(Substitute, SpecIndex);
   }
 }
 
@@ -158,8 +149,7 @@ void TValidationControl::CheckRepeats(int SpecIndex, const TTagItemDetail &First
   const TELSFormSpecDetail *Entry = FSpec->Items(SpecIndex);
   int Count = 1;
   for (const TTagItemDetail *Next = First.NextItem(); Next && Next->Tag == First.Tag; Next = Next->NextItem()) {
-    RunVEdits(*Next, Entry->VRules);
-    RunNotes(*Next, Entry->NRules);
+    RunEntryCodes(*Next, SpecIndex);
     ++Count;
   }
   if (Entry->MaxOccurs < Count)
@@ -168,6 +158,7 @@ void TValidationControl::CheckRepeats(int SpecIndex, const TTagItemDetail &First
 
 void TValidationControl::BuildGroup(int SpecIndex) {
   TAssociatedGroupList &G = *FGroup;
+  FGroupResults.clear();
   G.ClearRows();
   G.TagNames.clear();
   G.CurrentRow = -1;
@@ -254,8 +245,14 @@ const std::vector<std::string> &TValidationControl::MultiValues(std::string_view
 // ---- Codes answered by the controller -----------------------------------------------
 
 void TValidationControl::CheckValidValue(const TTagItemDetail &Item, std::string &Message) {
-  if (!Item.Value.empty() && !FValidValues->IsValidValue(Item.Tag, Item.Value))
-    Message += Enclosed("V35 - Invalid code provided (", Item.Description);
+  if (Item.Value.empty()) return;
+  std::string Key = Item.Tag;
+  Key += '\0';
+  Key += Item.Value;
+  auto It = FValidValueAnswers.find(Key);
+  if (It == FValidValueAnswers.end())
+    It = FValidValueAnswers.emplace(std::move(Key), FValidValues->IsValidValue(Item.Tag, Item.Value)).first;
+  if (!It->second) Message += Enclosed("V35 - Invalid code provided (", Item.Description);
 }
 
 void TValidationControl::CheckTagSequence(const std::string &Code, std::string &Message) {

@@ -80,7 +80,7 @@ void TValidationControl::ParseTagText() {
 }
 
 std::string TValidationControl::TagDescription(std::string_view Tag) const {
-  const TELSFormSpecDetail *Entry = FSpec->FindTag(Tag);
+  const TELSFormSpecDetail *Entry = SpecEntry(Tag);
   return Entry ? Entry->Description : std::string("Invalid / unknown item");
 }
 

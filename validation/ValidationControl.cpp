@@ -51,7 +51,21 @@ TValidationControl::~TValidationControl() {
   FGroup.reset();
 }
 
-void TValidationControl::SetSpec(std::unique_ptr<TELSFormSpecList> Spec) { FSpec = std::move(Spec); }
+void TValidationControl::SetSpec(std::unique_ptr<TELSFormSpecList> Spec) {
+  FSpec = std::move(Spec);
+  FSpecIndex.clear();
+  FEntryCodes.clear();
+  for (int i = 0; i < FSpec->Count(); ++i) {
+    const TELSFormSpecDetail *Entry = FSpec->Items(i);
+    FSpecIndex.emplace(Entry->Tag, Entry);
+    FEntryCodes.emplace_back(ResolveCodes(Entry->VRules, false), ResolveCodes(Entry->NRules, true));
+  }
+}
+
+const TELSFormSpecDetail *TValidationControl::SpecEntry(std::string_view Tag) const {
+  const auto It = FSpecIndex.find(Tag);
+  return It == FSpecIndex.end() ? nullptr : It->second;
+}
 
 bool TValidationControl::IsSchedule() const { return dynamic_cast<const TScheduleValidation *>(this) != nullptr; }
 
@@ -155,6 +169,22 @@ TScheduleValidationList &TValidationControl::GetSchedulesByName(std::string_view
 
 void TValidationControl::GetExternalValue(const std::string &, std::string &Value) { Value.clear(); }
 
-void TValidationControl::DiscardGroup() { FGroup.reset(); }
+void TValidationControl::DiscardGroup() {
+  FGroup.reset();
+  FGroupResults.clear();
+}
+
+bool TValidationControl::FindGroupResult(const void *RowKey, std::string &Message) const {
+  for (const auto &[K, M] : FGroupResults)
+    if (K == RowKey) {
+      Message += M;
+      return true;
+    }
+  return false;
+}
+
+void TValidationControl::StoreGroupResult(const void *RowKey, const std::string &Message) {
+  FGroupResults.emplace_back(RowKey, Message);
+}
 
 }  // namespace zm

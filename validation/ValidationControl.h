@@ -15,6 +15,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "returndata/Errors.h"
@@ -23,10 +25,12 @@
 
 namespace zm {
 
+class TELSFormSpecDetail;
 class TELSFormSpecList;
 class TF05ValidValuesList;
 class TValidationControl;
 class TScheduleValidation;
+struct TEditRow;
 
 // Fired with the validating controller as sender.
 using TNotifyEvent = std::function<void(TValidationControl *Sender)>;
@@ -159,6 +163,12 @@ class TValidationControl {
   void RunVEdits(const TTagItemDetail &Item, const std::vector<std::string> &Codes);
   void RunNotes(const TTagItemDetail &Item, const std::vector<std::string> &Codes);
 
+  // Results of rules over whole columns of the current group, kept while the
+  // group stands, by a key of the row: appends a kept result and answers
+  // true, else false.
+  bool FindGroupResult(const void *RowKey, std::string &Message) const;
+  void StoreGroupResult(const void *RowKey, const std::string &Message);
+
   // Edit codes answered by the controller itself; each appends its message.
   void CheckValidValue(const TTagItemDetail &Item, std::string &Message);      // V35
   void CheckTagSequence(const std::string &Code, std::string &Message);        // V77, V451
@@ -170,6 +180,17 @@ class TValidationControl {
  private:
   friend class TScheduleValidationList;
 
+  // A code of a specification's list with its row (none for an unknown code).
+  struct TResolvedCode {
+    std::string Code;
+    const TEditRow *Row;
+  };
+  using TResolvedCodes = std::vector<TResolvedCode>;
+  static TResolvedCodes ResolveCodes(const std::vector<std::string> &Codes, bool Notes);
+  void RunResolved(const TTagItemDetail &Item, const TResolvedCodes &Codes, bool Notes);
+  // Runs the V codes, then the notes, of specification entry SpecIndex.
+  void RunEntryCodes(const TTagItemDetail &Item, int SpecIndex);
+
   void CheckInvalidTags();
   void CheckEndTag();
   void CheckDuplicateTags();
@@ -178,10 +199,13 @@ class TValidationControl {
   void BuildGroup(int SpecIndex);
   void CheckGroup(int SpecIndex);
   void DiscardGroup();
+  // The specification's entry of exactly Tag, or none.
+  const TELSFormSpecDetail *SpecEntry(std::string_view Tag) const;
 
   std::unique_ptr<TELSFormSpecList> FSpec;
   std::unique_ptr<TF05ValidValuesList> FValidValues;
   std::unique_ptr<TAssociatedGroupList> FGroup;
+  std::vector<std::pair<const void *, std::string>> FGroupResults;  // row key, message
   TScheduleValidationList FSchedules;
   TScheduleValidationList FSchedulesByName;
   std::vector<std::string> FScheduleNames;
@@ -191,6 +215,18 @@ class TValidationControl {
   TValidationErrorEvent FOnError;
   std::string FScheduleName;
   std::string FTagText;  // TagLines joined, each ended by CR LF
+
+  struct THash {
+    using is_transparent = void;
+    size_t operator()(std::string_view S) const { return std::hash<std::string_view>{}(S); }
+  };
+  // The specification's first entry of each tag (the specification is fixed
+  // once the concrete class has made it).
+  std::unordered_map<std::string, const TELSFormSpecDetail *, THash, std::equal_to<>> FSpecIndex;
+  // The V codes and the notes of each specification entry, resolved once.
+  std::vector<std::pair<TResolvedCodes, TResolvedCodes>> FEntryCodes;
+  // The answers of the valid-values list (a fixed table) by tag and value.
+  std::unordered_map<std::string, bool, THash, std::equal_to<>> FValidValueAnswers;
 };
 
 // The common base of the schedule controllers.
