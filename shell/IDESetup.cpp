@@ -14,7 +14,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/IniFile.h"
-#include "platform/SpecialFolders.h"
+#include "returndata/system/SystemFolders.h"
 #include "shell/MainWindow.h"
 #include "shell/StartupParameters.h"
 
@@ -54,7 +54,7 @@ TOK_IDEsetup::TOK_IDEsetup(QWidget *parent) : QDialog(parent) {
 }
 
 std::string TOK_IDEsetup::SettingsFileName() {
-  return SpecialFolderPath(TSpecialFolder::Windows) + "/TaxUnderIDE.INI";
+  return GetSpecialFolder(CSIDL_WINDOWS) + "TaxUnderIDE.INI";
 }
 
 void TOK_IDEsetup::LoadSettings() {

@@ -2,7 +2,7 @@
 
 #include "platform/IniFile.h"
 #include "platform/RegistryFile.h"
-#include "returndata/system/SystemRoutines.h"
+#include "returndata/system/SystemFolders.h"
 
 namespace zm {
 

@@ -1,12 +1,10 @@
-// Opening a file through the desktop with a message per failure.
+// Opening a file through the desktop with a message per failure (the
+// messages of ShellErrorText, shown in a plain box).
 #pragma once
 
 #include <string>
 
 namespace zm {
-
-// The message for a failing shell result; empty for a code without one.
-std::string ShellErrorText(int result, const std::string &fileName);
 
 // Opens the file (a program is started with the parameters); true on
 // success. On failure, when asked, a plain message box gives the reason.

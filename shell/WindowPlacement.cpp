@@ -7,7 +7,7 @@
 #include <QWidget>
 
 #include "platform/IniFile.h"
-#include "returndata/system/SystemRoutines.h"
+#include "returndata/system/SystemFolders.h"
 #include "shell/PlacementRules.h"
 #include "shell/Settings.h"
 

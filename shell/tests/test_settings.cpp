@@ -1,0 +1,134 @@
+// The readers of the hub's registry values and settings files, the window
+// placement file, and opening a file through the desktop.
+#include <QApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include "platform/Dialogs.h"
+#include "platform/IniFile.h"
+#include "returndata/system/SystemFolders.h"
+#include "shell/Settings.h"
+#include "shell/ShellOpen.h"
+#include "shell/WindowPlacement.h"
+#include "shell/tests/QtTestApp.h"
+#include "shell/tests/ShellTestSupport.h"
+
+namespace zm {
+namespace {
+
+using test::TTestHome;
+
+class SettingsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::EnsureApp();
+    SetDialogService(&Dialogs);
+  }
+  void TearDown() override { SetDialogService(nullptr); }
+
+  void UserIni(const std::string &text) const { TTestHome::WriteFile(GetHubUserIniPath(), text); }
+  void AllUsersIni(const std::string &text) const { TTestHome::WriteFile(GetHubAllUsersIniPath(), text); }
+
+  TTestHome Home;
+  TScriptedDialogService Dialogs;
+};
+
+TEST_F(SettingsTest, SoftwareProviderDecidesWhereOpenInLastSavedPositionIsRead) {
+  struct Case {
+    std::vector<std::string> registry;
+    bool provider;
+    bool openInLast;
+  };
+  UserIni("[MiscOptions]\nOpenInLastSavedPosition=1\n");
+  const Case cases[] = {
+      {{}, false, true},
+      {{"\"SoftwareProvider\"=dword:00000002"}, false, true},
+      {{"\"SoftwareProvider\"=\"1\""}, false, true},  // a text value is no integer
+      {{"\"SoftwareProvider\"=dword:00000001"}, true, false},
+      {{"\"SoftwareProvider\"=dword:00000001", "\"OpenInLastSavedPosition\"=dword:00000005"}, true, true},
+      {{"\"SoftwareProvider\"=dword:00000001", "\"OpenInLastSavedPosition\"=\"yes\""}, true, false},
+  };
+  for (const auto &c : cases) {
+    Home.WriteRegistry(c.registry);
+    SCOPED_TRACE(c.registry.empty() ? "no values" : c.registry.back());
+    EXPECT_EQ(IsSoftwareProviderSet(), c.provider);
+    EXPECT_EQ(IsNotSoftwareProvider(), !c.provider);
+    EXPECT_EQ(ReadOpenInLastSavedPosition(), c.openInLast);
+  }
+}
+
+TEST_F(SettingsTest, ClientDataDirFollowsAllowMultiDBSimultaneously) {
+  EXPECT_EQ(GetClientDataDir(), "");
+  AllUsersIni("[Directories]\nClientDataDir=/srv/Zemra/Data\n");
+  UserIni("[Directories]\nClientDataDir=/home/agent/Data/\n");
+  EXPECT_EQ(GetClientDataDir(), "/srv/Zemra/Data/");
+  AllUsersIni("[DataSource]\nAllowMultiDBSimultaneously=1\n[Directories]\nClientDataDir=/srv/Zemra/Data\n");
+  EXPECT_EQ(GetClientDataDir(), "/home/agent/Data/");
+  UserIni("[Directories]\nClientExeDir=/opt/zemra\n");  // no per-user ClientDataDir
+  EXPECT_EQ(GetClientDataDir(), "");
+}
+
+TEST_F(SettingsTest, ClientExeDirDefaultsToC) {
+  EXPECT_EQ(GetClientExeDir(), "c:/");
+  UserIni("[Directories]\nClientExeDir=/opt/Zemra Kestrom\\\n");
+  EXPECT_EQ(GetClientExeDir(), "/opt/Zemra Kestrom\\");
+}
+
+TEST_F(SettingsTest, PlacementIsWrittenAndReadBack) {
+  QWidget form;
+  form.setMinimumSize(790, 480);
+  form.resize(800, 560);
+  LoadWindowPlacement(&form, "Placement");  // nothing saved: centred, designed size
+  EXPECT_EQ(form.size(), QSize(800, 560));
+
+  form.move(12, 34);
+  form.resize(900, 650);
+  SaveWindowPlacement(&form, "Placement");
+  const TIniFile ini(WindowPlacementIniPath());
+  EXPECT_EQ(WindowPlacementIniPath(), GetUserFamilyFolder() + "WindowStateAndPosition.ini");
+  EXPECT_FALSE(ini.ReadBool("Placement", "IsMaximized", true));
+  EXPECT_EQ(ini.ReadInteger("Placement", "Left", -1), 12);
+  EXPECT_EQ(ini.ReadInteger("Placement", "Top", -1), 34);
+  EXPECT_EQ(ini.ReadInteger("Placement", "Width", -1), 900);
+  EXPECT_EQ(ini.ReadInteger("Placement", "Height", -1), 650);
+
+  QWidget reopened;
+  reopened.setMinimumSize(790, 480);
+  reopened.resize(800, 560);
+  LoadWindowPlacement(&reopened, "Placement");  // OpenInLastSavedPosition is off
+  EXPECT_EQ(reopened.size(), QSize(800, 560));
+
+  UserIni("[MiscOptions]\nOpenInLastSavedPosition=1\n");
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  TIniFile(WindowPlacementIniPath()).WriteInteger("Placement", "Left", screen.left() + 5);
+  TIniFile(WindowPlacementIniPath()).WriteInteger("Placement", "Top", screen.top() + 6);
+  TIniFile(WindowPlacementIniPath()).WriteInteger("Placement", "Width", 500);
+  LoadWindowPlacement(&reopened, "Placement");
+  EXPECT_EQ(reopened.size(), QSize(790, 650));  // raised to the minimum width
+  if (QGuiApplication::primaryScreen()->availableGeometry().height() > 600)
+    EXPECT_EQ(reopened.pos(), QPoint(screen.left() + 5, screen.top() + 6));
+  else  // a small work area: its top left corner
+    EXPECT_EQ(reopened.pos(), QGuiApplication::primaryScreen()->availableGeometry().topLeft());
+}
+
+TEST_F(SettingsTest, PlacementSectionDefaultsToTheProgramName) {
+  QWidget form;
+  form.resize(800, 560);
+  SaveWindowPlacement(&form, "");
+  EXPECT_TRUE(TIniFile(WindowPlacementIniPath()).SectionExists("test_settings"));
+}
+
+TEST_F(SettingsTest, OpenFileWithShellReportsAMissingFile) {
+  const std::string missing = Home.Root() + "/no such file.pdf";
+  EXPECT_FALSE(OpenFileWithShell(missing, "", false));
+  EXPECT_TRUE(Dialogs.Shown.empty());
+  EXPECT_FALSE(OpenFileWithShell(missing, "", true));
+  ASSERT_EQ(Dialogs.Shown.size(), 1u);
+  EXPECT_EQ(Dialogs.Shown[0].Kind, TDialogKind::Plain);
+  EXPECT_EQ(Dialogs.Shown[0].Text, "The specified file \"" + missing + "\" was not found.");
+}
+
+}  // namespace
+}  // namespace zm
