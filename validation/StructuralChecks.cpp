@@ -220,7 +220,9 @@ void TValidationControl::CheckGroup(int SpecIndex) {
 // ---- Look-ups ------------------------------------------------------------------
 
 TTagItemDetail *TValidationControl::FindTag(std::string_view Tag) const {
-  const std::string Upper = UpperCase(Tag);
+  std::string Upper(Tag);
+  for (char &C : Upper)
+    if (C >= 'a' && C <= 'z') C = static_cast<char>(C - 'a' + 'A');
   if (FGroup && FGroup->IndexOfTagName(Upper) >= 0) {
     if (FGroup->CurrentRow < 0 || FGroup->CurrentRow >= FGroup->RowCount()) return nullptr;
     return FGroup->Rows(FGroup->CurrentRow)->FindTag(Upper);

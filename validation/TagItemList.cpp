@@ -5,6 +5,30 @@
 
 namespace zm {
 
+namespace {
+
+// Tags are a few characters long: a plain loop beats a call of memcmp.
+bool SameTag(const std::string &A, std::string_view B) {
+  if (A.size() != B.size()) return false;
+  for (size_t i = 0; i < B.size(); ++i)
+    if (A[i] != B[i]) return false;
+  return true;
+}
+
+// The same without regard to the case of ASCII letters.
+bool SameTagText(const std::string &A, std::string_view B) {
+  if (A.size() != B.size()) return false;
+  for (size_t i = 0; i < B.size(); ++i) {
+    char a = A[i], b = B[i];
+    if (a >= 'a' && a <= 'z') a = static_cast<char>(a - 'a' + 'A');
+    if (b >= 'a' && b <= 'z') b = static_cast<char>(b - 'a' + 'A');
+    if (a != b) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 void TTagItemDetail::Assign(const TTagItemDetail &Source) {
   Description = Source.Description;
   Tag = Source.Tag;
@@ -36,7 +60,7 @@ TTagItemDetail *TTagItemList::Items(int Index) const {
 
 int TTagItemList::IndexOfTag(std::string_view Tag) const {
   for (size_t i = 0; i < FItems.size(); ++i)
-    if (FItems[i]->Tag == Tag) return static_cast<int>(i);
+    if (SameTag(FItems[i]->Tag, Tag)) return static_cast<int>(i);
   return -1;
 }
 
@@ -72,7 +96,7 @@ void TAssociatedGroupList::ClearRows() { FRows.clear(); }
 
 int TAssociatedGroupList::IndexOfTagName(std::string_view Tag) const {
   for (size_t i = 0; i < TagNames.size(); ++i)
-    if (SameText(TagNames[i], Tag)) return static_cast<int>(i);
+    if (SameTagText(TagNames[i], Tag)) return static_cast<int>(i);
   return -1;
 }
 

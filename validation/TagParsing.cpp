@@ -9,8 +9,15 @@ namespace zm {
 
 namespace {
 
+// Whether the line begins with Head (upper case) without regard to case.
 bool StartsWithUpper(const std::string &Line, std::string_view Head) {
-  return Line.size() >= Head.size() && UpperCase(std::string_view(Line).substr(0, Head.size())) == Head;
+  if (Line.size() < Head.size()) return false;
+  for (size_t i = 0; i < Head.size(); ++i) {
+    char C = Line[i];
+    if (C >= 'a' && C <= 'z') C = static_cast<char>(C - 'a' + 'A');
+    if (C != Head[i]) return false;
+  }
+  return true;
 }
 
 }  // namespace

@@ -1,11 +1,23 @@
 #include "validation/ValidationControl.h"
 
+#include <algorithm>
+
 #include "returndata/ELSFormSpecList.h"
 #include "returndata/Text.h"
 #include "returndata/codelists/F05ValidValuesList.h"
 #include "validation/ScheduleValidation.h"
 
 namespace zm {
+
+namespace {
+
+uint32_t PackTag(std::string_view Tag) {
+  return static_cast<uint32_t>(static_cast<unsigned char>(Tag[0])) << 16 |
+         static_cast<uint32_t>(static_cast<unsigned char>(Tag[1])) << 8 |
+         static_cast<uint32_t>(static_cast<unsigned char>(Tag[2]));
+}
+
+}  // namespace
 
 // ---- TScheduleValidationList -------------------------------------------------
 
@@ -54,17 +66,34 @@ TValidationControl::~TValidationControl() {
 void TValidationControl::SetSpec(std::unique_ptr<TELSFormSpecList> Spec) {
   FSpec = std::move(Spec);
   FSpecIndex.clear();
+  FSpecOthers.clear();
   FEntryCodes.clear();
   for (int i = 0; i < FSpec->Count(); ++i) {
     const TELSFormSpecDetail *Entry = FSpec->Items(i);
-    FSpecIndex.emplace(Entry->Tag, Entry);
+    if (Entry->Tag.size() == 3)
+      FSpecIndex.emplace_back(PackTag(Entry->Tag), Entry);
+    else
+      FSpecOthers.push_back(Entry);
     FEntryCodes.emplace_back(ResolveCodes(Entry->VRules, false), ResolveCodes(Entry->NRules, true));
   }
+  // The first entry of a tag wins.
+  std::stable_sort(FSpecIndex.begin(), FSpecIndex.end(),
+                   [](const auto &A, const auto &B) { return A.first < B.first; });
+  FSpecIndex.erase(std::unique(FSpecIndex.begin(), FSpecIndex.end(),
+                               [](const auto &A, const auto &B) { return A.first == B.first; }),
+                   FSpecIndex.end());
 }
 
 const TELSFormSpecDetail *TValidationControl::SpecEntry(std::string_view Tag) const {
-  const auto It = FSpecIndex.find(Tag);
-  return It == FSpecIndex.end() ? nullptr : It->second;
+  if (Tag.size() == 3) {
+    const uint32_t Key = PackTag(Tag);
+    const auto It = std::lower_bound(FSpecIndex.begin(), FSpecIndex.end(), Key,
+                                     [](const auto &E, uint32_t K) { return E.first < K; });
+    return It != FSpecIndex.end() && It->first == Key ? It->second : nullptr;
+  }
+  for (const TELSFormSpecDetail *Entry : FSpecOthers)
+    if (Entry->Tag == Tag) return Entry;
+  return nullptr;
 }
 
 bool TValidationControl::IsSchedule() const { return dynamic_cast<const TScheduleValidation *>(this) != nullptr; }

@@ -11,6 +11,7 @@
 // StopOnFirstError and the events, Validate, then read Valid and Messages.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -220,9 +221,11 @@ class TValidationControl {
     using is_transparent = void;
     size_t operator()(std::string_view S) const { return std::hash<std::string_view>{}(S); }
   };
-  // The specification's first entry of each tag (the specification is fixed
+  // The specification's entries with their tags (the specification is fixed
   // once the concrete class has made it).
-  std::unordered_map<std::string, const TELSFormSpecDetail *, THash, std::equal_to<>> FSpecIndex;
+  // Three-character tags packed into a number, sorted; other tags in a list.
+  std::vector<std::pair<uint32_t, const TELSFormSpecDetail *>> FSpecIndex;
+  std::vector<const TELSFormSpecDetail *> FSpecOthers;
   // The V codes and the notes of each specification entry, resolved once.
   std::vector<std::pair<TResolvedCodes, TResolvedCodes>> FEntryCodes;
   // The answers of the valid-values list (a fixed table) by tag and value.
