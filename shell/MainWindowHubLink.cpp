@@ -1,6 +1,7 @@
 // The main window's link to the hub: two registered window messages, the
 // start, save and closing notices, and the answer to the hub's query.
 #include "platform/Dialogs.h"
+#include "platform/PlatformErrors.h"
 #include "platform/RegistryFile.h"
 #include "platform/qt/QtMessageNotifier.h"
 #include "returndata/Text.h"
@@ -68,13 +69,19 @@ void TfmMain::InitHubMessaging() {
   if (HubMessageName.empty()) HubMessageName = DefaultHubMessageName;
   if (StartMessageName.empty()) StartMessageName = DefaultStartMessageName;
 
-  // The window's endpoint, through which the hub reaches it.
+  // The window's endpoint, through which the hub reaches it. Without a
+  // usable message folder there can be no hub to talk to: the module then
+  // runs on its own, and its notices are lost as when no hub window exists.
   if (!Endpoint) {
-    Endpoint = std::make_unique<TWindowEndpoint>(MainWindowClassName, windowTitle().toLatin1().toStdString());
-    Endpoint->SetWindowProc([this](const TWindowMessage &m) { return WndProc(m); });
-    EndpointNotifier = std::make_unique<TQtMessageNotifier>(*Endpoint);
-    connect(this, &QWidget::windowTitleChanged, this,
-            [this](const QString &title) { Endpoint->SetTitle(title.toLatin1().toStdString()); });
+    try {
+      Endpoint = std::make_unique<TWindowEndpoint>(MainWindowClassName, windowTitle().toLatin1().toStdString());
+      Endpoint->SetWindowProc([this](const TWindowMessage &m) { return WndProc(m); });
+      EndpointNotifier = std::make_unique<TQtMessageNotifier>(*Endpoint);
+      connect(this, &QWidget::windowTitleChanged, this,
+              [this](const QString &title) { Endpoint->SetTitle(title.toLatin1().toStdString()); });
+    } catch (const EWindowMessageError &) {
+      Endpoint.reset();
+    }
   }
 
   HubMessageId = uint16_t(RegisterWindowMessage(HubMessageName));

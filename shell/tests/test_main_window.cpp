@@ -323,6 +323,20 @@ TEST_F(MainWindowTest, MessageNamesComeFromTheRegistry) {
   EXPECT_EQ(hub.Settle(), (std::vector<std::string>{StartLine(fm, 123), HubLine(fm, 0x00010001, 123)}));
 }
 
+TEST_F(MainWindowTest, WithoutAMessageFolderTheModuleRunsOnItsOwn) {
+  test::WriteExampleReturn(ReturnFile());
+  unsetenv("XDG_RUNTIME_DIR");
+  TfmMain fm(Args());
+  ShowAndSettle(fm);
+  EXPECT_TRUE(Dialogs.Shown.empty()) << Dialogs.Shown.front().Text;
+  EXPECT_FALSE(fm.StartupFailed);
+  EXPECT_EQ(fm.btnVErrors->text(), "No V-Errors");
+  fm.mnuFileSaveClick();
+  Dialogs.Answer(TDialogButton::No);
+  EXPECT_TRUE(fm.close());
+  EXPECT_EQ(Texts(), std::vector<std::string>{"Save changes?"});
+}
+
 TEST_F(MainWindowTest, TheHubsQueryIsAnsweredWithTheReturnNumber) {
   test::WriteExampleReturn(ReturnFile());
   TfmMain fm(Args());
