@@ -103,8 +103,7 @@ void TValidationControl::RunEntryCodes(const TTagItemDetail &Item, int SpecIndex
 namespace EditInput {
 
 const std::vector<std::string> &TCol::Get(const TEditCall &C) const {
-  TAssociatedGroupList *G = C.Control.Group();
-  return G ? G->TagValues(Tag) : EmptyList;
+  return C.Control.Group() ? C.Control.GroupColumn(Tag) : EmptyList;
 }
 
 const std::string &TParentVal::Get(const TEditCall &C) const {

@@ -4,7 +4,7 @@
 // field's codes on the right item, with repeats (V55) and the rows of an
 // associated group (V55, V5). Also the look-ups the edit codes use and the
 // codes the controller answers itself.
-#include <unordered_set>
+#include <algorithm>
 
 #include "returndata/ELSFormSpecList.h"
 #include "returndata/Text.h"
@@ -20,6 +20,14 @@ namespace zm {
 namespace {
 
 const std::string EmptyText;
+
+// Exact comparison of short texts such as tags, without a call of memcmp.
+bool SameChars(const std::string &A, const std::string &B) {
+  if (A.size() != B.size()) return false;
+  for (size_t i = 0; i < A.size(); ++i)
+    if (A[i] != B[i]) return false;
+  return true;
+}
 
 // "<head><text>)" for the findings that name a tag or a description.
 std::string Enclosed(std::string_view Head, std::string_view Text) {
@@ -57,10 +65,17 @@ void TValidationControl::CheckEndTag() {
 }
 
 void TValidationControl::CheckDuplicateTags() {
-  std::unordered_set<std::string> Seen;  // upper-cased: compared without regard to case
+  std::vector<std::string> Seen;  // upper-cased: compared without regard to case
+  std::string Upper;
   for (int i = 0; i < Items.Count(); ++i) {
     const std::string &Tag = Items.Items(i)->Tag;
-    if (Seen.insert(UpperCase(Tag)).second) continue;
+    Upper = Tag;
+    for (char &C : Upper)
+      if (C >= 'a' && C <= 'z') C = static_cast<char>(C - 'a' + 'A');
+    if (std::none_of(Seen.begin(), Seen.end(), [&](const std::string &S) { return SameChars(S, Upper); })) {
+      Seen.push_back(Upper);
+      continue;
+    }
     const TELSFormSpecDetail *Entry = SpecEntry(Tag);
     if (Entry && Entry->MaxOccurs == 0) AddError("V8", Enclosed("Duplicate tag (", Tag), Tag);
   }
@@ -159,6 +174,7 @@ void TValidationControl::CheckRepeats(int SpecIndex, const TTagItemDetail &First
 void TValidationControl::BuildGroup(int SpecIndex) {
   TAssociatedGroupList &G = *FGroup;
   FGroupResults.clear();
+  FGroupColumns.clear();
   G.ClearRows();
   G.TagNames.clear();
   G.CurrentRow = -1;
@@ -218,6 +234,14 @@ void TValidationControl::CheckGroup(int SpecIndex) {
 }
 
 // ---- Look-ups ------------------------------------------------------------------
+
+const std::vector<std::string> &TValidationControl::GroupColumn(std::string_view Tag) {
+  for (const auto &[T, Column] : FGroupColumns)
+    if (T == Tag) return Column;
+  const std::vector<std::string> &Column = FGroup->TagValues(Tag);  // raises for a tag outside the group
+  FGroupColumns.emplace_back(std::string(Tag), Column);
+  return FGroupColumns.back().second;
+}
 
 TTagItemDetail *TValidationControl::FindTag(std::string_view Tag) const {
   std::string Upper(Tag);

@@ -201,6 +201,7 @@ void TValidationControl::GetExternalValue(const std::string &, std::string &Valu
 void TValidationControl::DiscardGroup() {
   FGroup.reset();
   FGroupResults.clear();
+  FGroupColumns.clear();
 }
 
 bool TValidationControl::FindGroupResult(const void *RowKey, std::string &Message) const {

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -164,6 +165,10 @@ class TValidationControl {
   void RunVEdits(const TTagItemDetail &Item, const std::vector<std::string> &Codes);
   void RunNotes(const TTagItemDetail &Item, const std::vector<std::string> &Codes);
 
+  // The column of Tag in the current group (TagValues), built once while the
+  // group stands. Only while there is a group.
+  const std::vector<std::string> &GroupColumn(std::string_view Tag);
+
   // Results of rules over whole columns of the current group, kept while the
   // group stands, by a key of the row: appends a kept result and answers
   // true, else false.
@@ -207,6 +212,7 @@ class TValidationControl {
   std::unique_ptr<TF05ValidValuesList> FValidValues;
   std::unique_ptr<TAssociatedGroupList> FGroup;
   std::vector<std::pair<const void *, std::string>> FGroupResults;  // row key, message
+  std::deque<std::pair<std::string, std::vector<std::string>>> FGroupColumns;  // tag, column
   TScheduleValidationList FSchedules;
   TScheduleValidationList FSchedulesByName;
   std::vector<std::string> FScheduleNames;
