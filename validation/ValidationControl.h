@@ -227,9 +227,9 @@ class TValidationControl {
     using is_transparent = void;
     size_t operator()(std::string_view S) const { return std::hash<std::string_view>{}(S); }
   };
-  // The specification's entries with their tags (the specification is fixed
-  // once the concrete class has made it).
-  // Three-character tags packed into a number, sorted; other tags in a list.
+  // The specification's entries by tag (the specification is fixed once the
+  // concrete class has made it): three-character tags packed into a number,
+  // sorted; other tags in a list.
   std::vector<std::pair<uint32_t, const TELSFormSpecDetail *>> FSpecIndex;
   std::vector<const TELSFormSpecDetail *> FSpecOthers;
   // The V codes and the notes of each specification entry, resolved once.
