@@ -245,6 +245,20 @@ TEST_F(MainWindowTest, FailedStepIsReportedWithItsNameAndNothingReachesTheHub) {
   EXPECT_TRUE(hub.Settle().empty());
 }
 
+TEST_F(MainWindowTest, FailureBeforeTheMessagesAreRegisteredPostsNoClosingNotice) {
+  test::WriteExampleReturn(ReturnFile());
+  Home.WriteRegistry({"\"REGISTER_MESSAGE_NAME_1\"=dword:00000001"});  // no text
+  THubStandIn hub(Home);
+  TfmMain fm(Args());
+  ASSERT_EQ(Texts(), std::vector<std::string>{"Tax Zemra has failed to load correctly.\rThe startup action being "
+                                              "performed was: Reading messaging parameters from registry.\rThe "
+                                              "error raised is: Invalid data type for 'REGISTER_MESSAGE_NAME_1'"});
+  EXPECT_EQ(fm.HubMessageId, 0);
+  ShowAndSettle(fm);
+  EXPECT_FALSE(fm.isVisible());
+  EXPECT_TRUE(hub.Settle().empty());
+}
+
 TEST_F(MainWindowTest, DataFileTheLoaderRejectsFailsTheLoadingStep) {
   // A data file cut short after its signature.
   test::WriteExampleReturn(ReturnFile());
