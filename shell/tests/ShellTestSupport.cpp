@@ -7,6 +7,9 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <sys/prctl.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -80,6 +83,8 @@ THubStandIn::THubStandIn(const TTestHome &home, const std::vector<std::string> &
   QStringList args = {"--record", QString::fromStdString(RecordFile), "--ready", QString::fromStdString(ready)};
   for (const auto &o : options) args << QString::fromLatin1(o);
   Process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  // The stand-in ends with the test, however the test ends.
+  Process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
   Process.start(ZM_HUBSTANDIN, args);
   QElapsedTimer timer;
   timer.start();
