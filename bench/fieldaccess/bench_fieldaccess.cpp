@@ -5,9 +5,9 @@
 // HubCycle/memory keeps the files on a memory file system (/dev/shm), where
 // the flushes of the save and the ELS write cost nothing; HubCycle/disk keeps
 // them on disk (ZM_BENCH_DIR, default /var/tmp), flushes counted. The
-// baseline BareWriteFlushRename/disk writes the same bytes the cycle writes
-// (the data file and the ELS file) with nothing but write, flush, rename and
-// the folder's flush, each.
+// baselines BareWriteFlushRename/memory and /disk write the same bytes the
+// cycle writes (the data file and the ELS file) with nothing but write,
+// flush, rename and the folder's flush, each.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -128,8 +128,8 @@ void WriteFlushRename(const fs::path &Folder, const char *Temp, const char *Targ
   close(dir);
 }
 
-void BM_BareWriteFlushRenameDisk(benchmark::State &state) {
-  Workspace ws(DiskBase());
+void RunBareWriteFlushRename(benchmark::State &state, const char *Base) {
+  Workspace ws(Base);
   const fs::path path = ws.dir / "1234.FRM";
   if (ws.dir.empty() || !PrepareReturn(path) || !HubCycle(path.c_str())) {
     state.SkipWithError("cannot prepare the return");
@@ -145,11 +145,16 @@ void BM_BareWriteFlushRenameDisk(benchmark::State &state) {
                                                    benchmark::Counter::kIsRate);
 }
 
+
+void BM_BareWriteFlushRenameMemory(benchmark::State &state) { RunBareWriteFlushRename(state, "/dev/shm"); }
+void BM_BareWriteFlushRenameDisk(benchmark::State &state) { RunBareWriteFlushRename(state, DiskBase()); }
+
 }  // namespace
 
 BENCHMARK(BM_Validate)->Name("Validate/20 claim lines");
 BENCHMARK(BM_HubCycleMemory)->Name("HubCycle/memory")->UseRealTime();
 BENCHMARK(BM_HubCycleDisk)->Name("HubCycle/disk")->UseRealTime();
+BENCHMARK(BM_BareWriteFlushRenameMemory)->Name("BareWriteFlushRename/memory")->UseRealTime();
 BENCHMARK(BM_BareWriteFlushRenameDisk)->Name("BareWriteFlushRename/disk")->UseRealTime();
 
 BENCHMARK_MAIN();
