@@ -145,7 +145,6 @@ void RunBareWriteFlushRename(benchmark::State &state, const char *Base) {
                                                    benchmark::Counter::kIsRate);
 }
 
-
 void BM_BareWriteFlushRenameMemory(benchmark::State &state) { RunBareWriteFlushRename(state, "/dev/shm"); }
 void BM_BareWriteFlushRenameDisk(benchmark::State &state) { RunBareWriteFlushRename(state, DiskBase()); }
 
