@@ -179,9 +179,15 @@ TEST_F(DIReturn, StructuralErrorsOfChangedLines) {
             (Lines{"V3 - Invalid tag (ABC)", "V4 - Missing tag ZZZ", "V8 - Duplicate tag (FCT)",
                    "V77 - Return type, year of return, and tax agent number are not in the required sequence"}));
 
+  // A ZZZ with a line after it; a second ZZZ is no duplicate (no entry).
   L.push_back("^ZZZ");
   L.push_back("^ZZZ");
   Validation.LoadTagFile(L);
+  Validation.Validate();
+  EXPECT_EQ(Validation.Messages,
+            (Lines{"V3 - Invalid tag (ABC)", "V76 - No data should appear after tag ZZZ", "V8 - Duplicate tag (FCT)",
+                   "V77 - Return type, year of return, and tax agent number are not in the required sequence"}));
+
   Validation.StopOnFirstError = true;
   Validation.Validate();
   EXPECT_EQ(Validation.Messages, Lines{"V3 - Invalid tag (ABC)"});
