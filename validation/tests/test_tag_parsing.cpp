@@ -109,6 +109,10 @@ TEST(TagParsing, ScheduleNamesAndTheirFaults) {
   } catch (const EUnknownSchedule &E) {
     EXPECT_STREQ(E.what(), "Unknown schedule \"B\" found in ELS file.");
   }
+  // Nothing of the earlier load is left to validate.
+  EXPECT_EQ(V.Items.Count(), 0);
+  EXPECT_EQ(V.Schedules().Count(), 0);
+  EXPECT_EQ(V.TagLines, Lines{"^AWRDI"});
   try {
     V.LoadTagFile({"^AWRDI", "^XXX L", "^ZZZ"});  // nothing is trimmed
     FAIL();
