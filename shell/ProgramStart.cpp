@@ -39,11 +39,18 @@ void OfferHubAndEnd() {
 
 int RunModule(const std::vector<std::string> &args) {
   if (args.empty()) {
-    if (!RunningUnderIDE()) {
-      OfferHubAndEnd();
-      return 0;
+    // Before the main window there is no step to name: a failure (the
+    // hub's settings folder cannot be made, say) ends in an error box.
+    try {
+      if (!RunningUnderIDE()) {
+        OfferHubAndEnd();
+        return 0;
+      }
+      if (!TfmMain::RunIDESetup()) return 0;
+    } catch (const std::exception &e) {
+      Dialogs().ShowError(e.what());
+      return 1;
     }
-    if (!TfmMain::RunIDESetup()) return 0;
   }
   TfmMain fmMain(args, MakeMainWindowParts());
   fmMain.show();

@@ -74,6 +74,16 @@ TEST_F(ProgramStartTest, WithoutTheHubOnlyTheInstallBoxIsShown) {
                            [](QWidget *w) { return w->isVisible(); }));
 }
 
+TEST_F(ProgramStartTest, UnusableSettingsFolderEndsInAnErrorBoxNotACrash) {
+  // The per-user folder would have to be made below a plain file.
+  TTestHome::WriteFile(Home.Root() + "/plain", "");
+  setenv("XDG_CONFIG_HOME", (Home.Root() + "/plain/config").c_str(), 1);
+  EXPECT_EQ(RunModule({}), 1);
+  ASSERT_EQ(Dialogs.Shown.size(), 1u);
+  EXPECT_EQ(Dialogs.Shown[0].Kind, TDialogKind::Error);
+  EXPECT_NE(Dialogs.Shown[0].Text.find("/plain/config"), std::string::npos) << Dialogs.Shown[0].Text;
+}
+
 TEST_F(ProgramStartTest, WithTheHubTheUserIsOfferedToStartIt) {
   for (const char *name : {"ZemraKestrom.exe", "ZemraKestrom"}) {
     std::filesystem::remove_all(Home.Root() + "/Zemra Kestrom");
