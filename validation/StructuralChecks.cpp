@@ -9,6 +9,7 @@
 #include "returndata/ELSFormSpecList.h"
 #include "returndata/Text.h"
 #include "returndata/codelists/F05ValidValuesList.h"
+#include "validation/TagKey.h"
 #include "validation/ValidationControl.h"
 #include "validation/rules/DataTypeRule.h"
 #include "validation/rules/DataTypeRules.h"
@@ -27,6 +28,41 @@ bool SameChars(const std::string &A, const std::string &B) {
   for (size_t i = 0; i < A.size(); ++i)
     if (A[i] != B[i]) return false;
   return true;
+}
+
+// The ATO's valid values with their rows by tag: built once for the program
+// from the shared table, then only read.
+class TValidValueIndex {
+ public:
+  TValidValueIndex() : FList(TF05ValidValuesList::Shared()) {
+    for (int32_t i = 0; i < FList.Count(); ++i) {
+      const TItemDetail &Row = FList.Items(i);
+      if (Row.Code().size() == 3) FByTag.emplace_back(PackTag(Row.Code()), &Row);
+    }
+    // The first row of a code wins, as in the list's own look-up.
+    std::stable_sort(FByTag.begin(), FByTag.end(), [](const auto &A, const auto &B) { return A.first < B.first; });
+    FByTag.erase(std::unique(FByTag.begin(), FByTag.end(),
+                             [](const auto &A, const auto &B) { return A.first == B.first; }),
+                 FByTag.end());
+  }
+
+  // The answer of the list's IsValidValue.
+  bool IsValidValue(std::string_view Tag, std::string_view Value) const {
+    if (Tag.size() != 3) return FList.IsValidValue(Tag, Value);
+    const uint32_t Key = PackTag(Tag);
+    const auto It = std::lower_bound(FByTag.begin(), FByTag.end(), Key,
+                                     [](const auto &E, uint32_t K) { return E.first < K; });
+    return It != FByTag.end() && It->first == Key && It->second->IsValidValue(Value);
+  }
+
+ private:
+  const TF05ValidValuesList &FList;
+  std::vector<std::pair<uint32_t, const TItemDetail *>> FByTag;
+};
+
+const TValidValueIndex &ValidValues() {
+  static const TValidValueIndex Index;
+  return Index;
 }
 
 // "<head><text>)" for the findings that name a tag or a description.
@@ -272,13 +308,8 @@ const std::vector<std::string> &TValidationControl::MultiValues(std::string_view
 
 void TValidationControl::CheckValidValue(const TTagItemDetail &Item, std::string &Message) {
   if (Item.Value.empty()) return;
-  std::string Key = Item.Tag;
-  Key += '\0';
-  Key += Item.Value;
-  auto It = FValidValueAnswers.find(Key);
-  if (It == FValidValueAnswers.end())
-    It = FValidValueAnswers.emplace(std::move(Key), FValidValues->IsValidValue(Item.Tag, Item.Value)).first;
-  if (!It->second) Message += Enclosed("V35 - Invalid code provided (", Item.Description);
+  if (!ValidValues().IsValidValue(Item.Tag, Item.Value))
+    Message += Enclosed("V35 - Invalid code provided (", Item.Description);
 }
 
 void TValidationControl::CheckTagSequence(const std::string &Code, std::string &Message) {

@@ -4,20 +4,10 @@
 
 #include "returndata/ELSFormSpecList.h"
 #include "returndata/Text.h"
-#include "returndata/codelists/F05ValidValuesList.h"
 #include "validation/ScheduleValidation.h"
+#include "validation/TagKey.h"
 
 namespace zm {
-
-namespace {
-
-uint32_t PackTag(std::string_view Tag) {
-  return static_cast<uint32_t>(static_cast<unsigned char>(Tag[0])) << 16 |
-         static_cast<uint32_t>(static_cast<unsigned char>(Tag[1])) << 8 |
-         static_cast<uint32_t>(static_cast<unsigned char>(Tag[2]));
-}
-
-}  // namespace
 
 // ---- TScheduleValidationList -------------------------------------------------
 
@@ -51,8 +41,7 @@ TScheduleValidation *TScheduleValidationList::Items(int Index) const {
 // ---- TValidationControl ------------------------------------------------------
 
 TValidationControl::TValidationControl()
-    : FValidValues(std::make_unique<TF05ValidValuesList>()),
-      FSchedules(this, true),
+    : FSchedules(this, true),
       FSchedulesByName(this, false) {}
 
 // Members free themselves; the schedules go before the specification, which

@@ -29,7 +29,6 @@ namespace zm {
 
 class TELSFormSpecDetail;
 class TELSFormSpecList;
-class TF05ValidValuesList;
 class TValidationControl;
 class TScheduleValidation;
 struct TEditRow;
@@ -209,7 +208,6 @@ class TValidationControl {
   const TELSFormSpecDetail *SpecEntry(std::string_view Tag) const;
 
   std::unique_ptr<TELSFormSpecList> FSpec;
-  std::unique_ptr<TF05ValidValuesList> FValidValues;
   std::unique_ptr<TAssociatedGroupList> FGroup;
   std::vector<std::pair<const void *, std::string>> FGroupResults;  // row key, message
   std::deque<std::pair<std::string, std::vector<std::string>>> FGroupColumns;  // tag, column
@@ -234,8 +232,6 @@ class TValidationControl {
   std::vector<const TELSFormSpecDetail *> FSpecOthers;
   // The V codes and the notes of each specification entry, resolved once.
   std::vector<std::pair<TResolvedCodes, TResolvedCodes>> FEntryCodes;
-  // The answers of the valid-values list (a fixed table) by tag and value.
-  std::unordered_map<std::string, bool, THash, std::equal_to<>> FValidValueAnswers;
 };
 
 // The common base of the schedule controllers.

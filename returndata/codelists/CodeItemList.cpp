@@ -86,10 +86,7 @@ std::pair<int32_t, int32_t> TCodeItemList::ParseRange(std::string_view Text) {
   return {lo, hi};
 }
 
-void TCodeItemList::CheckAgainstValidValues() {
-  TF05ValidValuesList validValues;
-  CheckAgainstValidValues(validValues);
-}
+void TCodeItemList::CheckAgainstValidValues() { CheckAgainstValidValues(TF05ValidValuesList::Shared()); }
 
 void TCodeItemList::CheckAgainstValidValues(const TItemDetailList &ValidValues) {
   Populate();

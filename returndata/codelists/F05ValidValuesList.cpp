@@ -339,4 +339,11 @@ TF05ValidValuesList::TF05ValidValuesList() { Populate(); }
 
 void TF05ValidValuesList::Populate() { Fill(kRows); }
 
+const TF05ValidValuesList &TF05ValidValuesList::Shared() {
+  static const TF05ValidValuesList List;
+  static const bool Ready = (List.PrepareValueLists(), true);
+  (void)Ready;
+  return List;
+}
+
 }  // namespace zm

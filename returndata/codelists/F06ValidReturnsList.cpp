@@ -45,4 +45,11 @@ TF06ValidReturnsList::TF06ValidReturnsList() { Populate(); }
 
 void TF06ValidReturnsList::Populate() { Fill(kRows); }
 
+const TF06ValidReturnsList &TF06ValidReturnsList::Shared() {
+  static const TF06ValidReturnsList List;
+  static const bool Ready = (List.PrepareValueLists(), true);
+  (void)Ready;
+  return List;
+}
+
 }  // namespace zm

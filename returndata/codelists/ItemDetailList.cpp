@@ -126,6 +126,10 @@ int32_t TItemDetailList::IndexOf(std::string_view Code) const {
   return -1;
 }
 
+void TItemDetailList::PrepareValueLists() const {
+  for (const auto &row : Items_) row->ValueList();
+}
+
 void TItemDetailList::Fill(std::span<const TItemRow> Rows) {
   Clear();
   for (const TItemRow &row : Rows) NewItem().Set(row.Code, row.Values);

@@ -85,6 +85,8 @@ class TItemDetailList {
 
  protected:
   TItemDetailList();
+  // Builds the element list of every row now rather than on its first use.
+  void PrepareValueLists() const;
   // Clear, then one row per table entry, in table order.
   void Fill(std::span<const TItemRow> Rows);
 

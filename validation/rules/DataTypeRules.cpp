@@ -48,7 +48,8 @@ bool Run(const TDataTypeRow &Row, std::string_view Value, std::string_view Descr
 bool RuleV7(std::string_view Description, std::string_view Value, int32_t MaxLength, std::string &Messages,
             bool AddLineBreak) {
   const bool failed = MaxLength > 0 && Value.size() > static_cast<std::size_t>(MaxLength);
-  return AppendMessage(failed, AddLineBreak, "V7 - Maximum field length of " + IntToStr(MaxLength) + " exceeded (",
+  if (!failed) return false;  // the message is only put together for a finding
+  return AppendMessage(true, AddLineBreak, "V7 - Maximum field length of " + IntToStr(MaxLength) + " exceeded (",
                        Description, ")", Messages);
 }
 

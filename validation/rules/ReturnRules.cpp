@@ -1,7 +1,5 @@
 #include "validation/rules/ReturnRules.h"
 
-#include <memory>
-
 #include "returndata/codelists/F06ValidReturnsList.h"
 #include "validation/rules/RuleLists.h"
 
@@ -48,8 +46,8 @@ bool RuleV145(std::string_view AWR, std::string_view ABB, std::string_view BGF, 
               bool AddLineBreak) {
   bool failed = AWR.empty();
   if (!failed) {
-    const auto validReturns = std::make_unique<TF06ValidReturnsList>();
-    failed = !ABB.empty() ? !validReturns->IsValidValue(AWR, ABB) : !validReturns->IsValidValue(AWR, BGF);
+    const TF06ValidReturnsList &validReturns = TF06ValidReturnsList::Shared();
+    failed = !ABB.empty() ? !validReturns.IsValidValue(AWR, ABB) : !validReturns.IsValidValue(AWR, BGF);
   }
   return AppendMessage(failed, AddLineBreak, "V145 - Check form type and year of return or version identifier",
                        Messages);
