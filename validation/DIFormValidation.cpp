@@ -4,7 +4,10 @@
 
 namespace zm {
 
-TDIFormValidation::TDIFormValidation() { SetSpec(TDIFormSpecList::Create()); }
+TDIFormValidation::TDIFormValidation() {
+  static const std::shared_ptr<const TSpecTables> Tables = MakeSpecTables(TDIFormSpecList::Create());
+  SetSpec(Tables);
+}
 
 void TDIFormValidation::GetAddressTags(const std::string &, std::string &AddressLine1, std::string &AddressLine2,
                                        std::string &Suburb, std::string &State, std::string &Postcode,

@@ -93,7 +93,7 @@ void TValidationControl::RunNotes(const TTagItemDetail &Item, const std::vector<
 }
 
 void TValidationControl::RunEntryCodes(const TTagItemDetail &Item, int SpecIndex) {
-  const auto &[VCodes, MCodes] = FEntryCodes[static_cast<size_t>(SpecIndex)];
+  const auto &[VCodes, MCodes] = FSpecTables->EntryCodes[static_cast<size_t>(SpecIndex)];
   RunResolved(Item, VCodes, false);
   RunResolved(Item, MCodes, true);
 }

@@ -36,23 +36,35 @@ void TScheduleValidationBase::GetNameTags(const std::string &, std::string &Fami
   ClearTags({&FamilyName, &FirstName, &OtherNames});
 }
 
-TLScheduleValidation::TLScheduleValidation() { SetSpec(TLScheduleSpecList::Create()); }
+TLScheduleValidation::TLScheduleValidation() {
+  static const std::shared_ptr<const TSpecTables> Tables = MakeSpecTables(TLScheduleSpecList::Create());
+  SetSpec(Tables);
+}
 
-TZScheduleValidation::TZScheduleValidation() { SetSpec(TZScheduleSpecList::Create()); }
+TZScheduleValidation::TZScheduleValidation() {
+  static const std::shared_ptr<const TSpecTables> Tables = MakeSpecTables(TZScheduleSpecList::Create());
+  SetSpec(Tables);
+}
 
 void TZScheduleValidation::GetNameTags(const std::string &Tag, std::string &FamilyName, std::string &FirstName,
                                        std::string &OtherNames) {
   NameGroup(Tag, "GSN", "GSP", "GSQ", FamilyName, FirstName, OtherNames);
 }
 
-TBHScheduleValidation::TBHScheduleValidation() { SetSpec(TBHScheduleSpecList::Create()); }
+TBHScheduleValidation::TBHScheduleValidation() {
+  static const std::shared_ptr<const TSpecTables> Tables = MakeSpecTables(TBHScheduleSpecList::Create());
+  SetSpec(Tables);
+}
 
 void TBHScheduleValidation::GetNameTags(const std::string &Tag, std::string &FamilyName, std::string &FirstName,
                                         std::string &OtherNames) {
   NameGroup(Tag, "FDY", "FEA", "FED", FamilyName, FirstName, OtherNames);
 }
 
-TAScheduleValidation::TAScheduleValidation() { SetSpec(TAScheduleSpecList::Create()); }
+TAScheduleValidation::TAScheduleValidation() {
+  static const std::shared_ptr<const TSpecTables> Tables = MakeSpecTables(TAScheduleSpecList::Create());
+  SetSpec(Tables);
+}
 
 std::unique_ptr<TScheduleValidation> CreateScheduleValidation(const std::string &Name) {
   const std::string Upper = UpperCase(Name);

@@ -52,35 +52,42 @@ TValidationControl::~TValidationControl() {
   FGroup.reset();
 }
 
-void TValidationControl::SetSpec(std::unique_ptr<TELSFormSpecList> Spec) {
-  FSpec = std::move(Spec);
-  FSpecIndex.clear();
-  FSpecOthers.clear();
-  FEntryCodes.clear();
-  for (int i = 0; i < FSpec->Count(); ++i) {
-    const TELSFormSpecDetail *Entry = FSpec->Items(i);
+std::shared_ptr<const TValidationControl::TSpecTables> TValidationControl::MakeSpecTables(
+    std::unique_ptr<TELSFormSpecList> Spec) {
+  auto T = std::make_shared<TSpecTables>();
+  T->Spec = std::move(Spec);
+  for (int i = 0; i < T->Spec->Count(); ++i) {
+    const TELSFormSpecDetail *Entry = T->Spec->Items(i);
     if (Entry->Tag.size() == 3)
-      FSpecIndex.emplace_back(PackTag(Entry->Tag), Entry);
+      T->Index.emplace_back(PackTag(Entry->Tag), Entry);
     else
-      FSpecOthers.push_back(Entry);
-    FEntryCodes.emplace_back(ResolveCodes(Entry->VRules, false), ResolveCodes(Entry->NRules, true));
+      T->Others.push_back(Entry);
+    T->EntryCodes.emplace_back(ResolveCodes(Entry->VRules, false), ResolveCodes(Entry->NRules, true));
   }
   // The first entry of a tag wins.
-  std::stable_sort(FSpecIndex.begin(), FSpecIndex.end(),
-                   [](const auto &A, const auto &B) { return A.first < B.first; });
-  FSpecIndex.erase(std::unique(FSpecIndex.begin(), FSpecIndex.end(),
-                               [](const auto &A, const auto &B) { return A.first == B.first; }),
-                   FSpecIndex.end());
+  std::stable_sort(T->Index.begin(), T->Index.end(), [](const auto &A, const auto &B) { return A.first < B.first; });
+  T->Index.erase(std::unique(T->Index.begin(), T->Index.end(),
+                             [](const auto &A, const auto &B) { return A.first == B.first; }),
+                 T->Index.end());
+  return T;
+}
+
+void TValidationControl::SetSpec(std::unique_ptr<TELSFormSpecList> Spec) { SetSpec(MakeSpecTables(std::move(Spec))); }
+
+void TValidationControl::SetSpec(std::shared_ptr<const TSpecTables> Tables) {
+  FSpecTables = std::move(Tables);
+  FSpec = FSpecTables->Spec.get();
 }
 
 const TELSFormSpecDetail *TValidationControl::SpecEntry(std::string_view Tag) const {
   if (Tag.size() == 3) {
     const uint32_t Key = PackTag(Tag);
-    const auto It = std::lower_bound(FSpecIndex.begin(), FSpecIndex.end(), Key,
+    const auto &Index = FSpecTables->Index;
+    const auto It = std::lower_bound(Index.begin(), Index.end(), Key,
                                      [](const auto &E, uint32_t K) { return E.first < K; });
-    return It != FSpecIndex.end() && It->first == Key ? It->second : nullptr;
+    return It != Index.end() && It->first == Key ? It->second : nullptr;
   }
-  for (const TELSFormSpecDetail *Entry : FSpecOthers)
+  for (const TELSFormSpecDetail *Entry : FSpecTables->Others)
     if (Entry->Tag == Tag) return Entry;
   return nullptr;
 }

@@ -181,6 +181,11 @@ class TValidationControl {
  protected:
   // A concrete class creates its specification in its constructor.
   void SetSpec(std::unique_ptr<TELSFormSpecList> Spec);
+  // Or once for all its controllers: they share the specification and what
+  // the controller derives from it, which are only read from then on.
+  struct TSpecTables;
+  static std::shared_ptr<const TSpecTables> MakeSpecTables(std::unique_ptr<TELSFormSpecList> Spec);
+  void SetSpec(std::shared_ptr<const TSpecTables> Tables);
 
  private:
   friend class TScheduleValidationList;
@@ -207,7 +212,8 @@ class TValidationControl {
   // The specification's entry of exactly Tag, or none.
   const TELSFormSpecDetail *SpecEntry(std::string_view Tag) const;
 
-  std::unique_ptr<TELSFormSpecList> FSpec;
+  std::shared_ptr<const TSpecTables> FSpecTables;
+  const TELSFormSpecList *FSpec = nullptr;  // FSpecTables' specification
   std::unique_ptr<TAssociatedGroupList> FGroup;
   std::vector<std::pair<const void *, std::string>> FGroupResults;  // row key, message
   std::deque<std::pair<std::string, std::vector<std::string>>> FGroupColumns;  // tag, column
@@ -221,17 +227,18 @@ class TValidationControl {
   std::string FScheduleName;
   std::string FTagText;  // TagLines joined, each ended by CR LF
 
-  struct THash {
-    using is_transparent = void;
-    size_t operator()(std::string_view S) const { return std::hash<std::string_view>{}(S); }
-  };
-  // The specification's entries by tag (the specification is fixed once the
-  // concrete class has made it): three-character tags packed into a number,
-  // sorted; other tags in a list.
-  std::vector<std::pair<uint32_t, const TELSFormSpecDetail *>> FSpecIndex;
-  std::vector<const TELSFormSpecDetail *> FSpecOthers;
-  // The V codes and the notes of each specification entry, resolved once.
-  std::vector<std::pair<TResolvedCodes, TResolvedCodes>> FEntryCodes;
+};
+
+// A specification with what the controller derives from it (the
+// specification is fixed once the concrete class has made it).
+struct TValidationControl::TSpecTables {
+  std::unique_ptr<TELSFormSpecList> Spec;
+  // The entries by tag: three-character tags packed into a number, sorted;
+  // other tags in a list.
+  std::vector<std::pair<uint32_t, const TELSFormSpecDetail *>> Index;
+  std::vector<const TELSFormSpecDetail *> Others;
+  // The V codes and the notes of each entry, resolved once.
+  std::vector<std::pair<TResolvedCodes, TResolvedCodes>> EntryCodes;
 };
 
 // The common base of the schedule controllers.
