@@ -280,9 +280,20 @@ const std::vector<std::string> &TValidationControl::GroupColumn(std::string_view
 }
 
 TTagItemDetail *TValidationControl::FindTag(std::string_view Tag) const {
-  std::string Upper(Tag);
-  for (char &C : Upper)
+  // Tags are short: upper-cased in place on the stack, a long one in a text.
+  char Short[8];
+  std::string Long;
+  char *Buffer = Short;
+  if (Tag.size() > sizeof Short) {
+    Long.resize(Tag.size());
+    Buffer = Long.data();
+  }
+  for (size_t i = 0; i < Tag.size(); ++i) {
+    char C = Tag[i];
     if (C >= 'a' && C <= 'z') C = static_cast<char>(C - 'a' + 'A');
+    Buffer[i] = C;
+  }
+  const std::string_view Upper(Buffer, Tag.size());
   if (FGroup && FGroup->IndexOfTagName(Upper) >= 0) {
     if (FGroup->CurrentRow < 0 || FGroup->CurrentRow >= FGroup->RowCount()) return nullptr;
     return FGroup->Rows(FGroup->CurrentRow)->FindTag(Upper);

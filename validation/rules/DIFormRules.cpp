@@ -1,6 +1,7 @@
 #include "validation/rules/DIFormRules.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "returndata/Text.h"
 #include "validation/rules/IdentifierChecks.h"
@@ -20,10 +21,28 @@ struct TClaimLineRow {
   std::string_view Message;
 };
 
+// Whether Text upper-cased equals Upper (a code in upper case), without
+// making the upper-cased copy.
+bool EqualsUpper(std::string_view Text, std::string_view Upper) {
+  if (Text.size() != Upper.size()) return false;
+  for (std::size_t i = 0; i < Text.size(); ++i) {
+    char C = Text[i];
+    if (C >= 'a' && C <= 'z') C = static_cast<char>(C - 'a' + 'A');
+    if (C != Upper[i]) return false;
+  }
+  return true;
+}
+
+// The entry at Index, or the empty text past the end.
+std::string_view EntryAt(const TRuleList &List, std::size_t Index) {
+  return Index < List.size() ? std::string_view(List[Index]) : std::string_view();
+}
+
 // The activities are compared after upper-casing both codes of a line.
 bool BreaksRow(const TClaimLineRow &Row, std::string_view FuelType, std::string_view Activity) {
-  if (FuelType != Row.FuelType) return false;
-  const bool listed = IsOneOf(Activity, Row.Activities);
+  if (!EqualsUpper(FuelType, Row.FuelType)) return false;
+  bool listed = false;
+  for (std::string_view A : Row.Activities) listed = listed || EqualsUpper(Activity, A);
   return Row.OnlyActivity ? !listed : listed;
 }
 
@@ -33,8 +52,7 @@ bool BreaksRow(const TClaimLineRow &Row, std::string_view FuelType, std::string_
 bool RunClaimLineRow(const TClaimLineRow &Row, const TRuleList &GLV, const TRuleList &GLU, std::string &Messages,
                      bool AddLineBreak) {
   bool failed = false;
-  for (std::size_t i = 0; i < GLV.size() && !failed; ++i)
-    failed = BreaksRow(Row, UpperCase(GLV[i]), UpperCase(ValueAt(GLU, i)));
+  for (std::size_t i = 0; i < GLV.size() && !failed; ++i) failed = BreaksRow(Row, GLV[i], EntryAt(GLU, i));
   return AppendMessage(failed, AddLineBreak, Row.Message, Messages);
 }
 
@@ -108,13 +126,16 @@ bool RuleV1929(const TRuleList &GLU, const TRuleList &GLV, std::string &Messages
   // Both columns come from the same rows; a row missing from one reads as
   // an empty code.
   const std::size_t lines = std::max(GLU.size(), GLV.size());
-  bool failed = false;
-  for (std::size_t i = 0; i < lines && !failed; ++i) {
-    const std::string activity = UpperCase(ValueAt(GLU, i));
-    const std::string fuel = UpperCase(ValueAt(GLV, i));
-    for (std::size_t j = i + 1; j < lines && !failed; ++j)
-      failed = UpperCase(ValueAt(GLU, j)) == activity && UpperCase(ValueAt(GLV, j)) == fuel;
+  // Each code upper-cased once, then the lines compared pairwise.
+  std::vector<std::string> activities(lines), fuels(lines);
+  for (std::size_t i = 0; i < lines; ++i) {
+    activities[i] = UpperCase(EntryAt(GLU, i));
+    fuels[i] = UpperCase(EntryAt(GLV, i));
   }
+  bool failed = false;
+  for (std::size_t i = 0; i < lines && !failed; ++i)
+    for (std::size_t j = i + 1; j < lines && !failed; ++j)
+      failed = activities[j] == activities[i] && fuels[j] == fuels[i];
   return AppendMessage(failed, AddLineBreak, "V1929 - A combination of Activity and Fuel type selected more than once",
                        Messages);
 }
