@@ -101,16 +101,27 @@ void TValidationControl::CheckEndTag() {
 }
 
 void TValidationControl::CheckDuplicateTags() {
-  std::vector<std::string> Seen;  // upper-cased: compared without regard to case
+  // The tags seen, compared without regard to case: three-character ones
+  // packed upper-cased, others as upper-cased texts.
+  std::vector<uint32_t> SeenPacked;
+  std::vector<std::string> Seen;
   std::string Upper;
   for (int i = 0; i < Items.Count(); ++i) {
     const std::string &Tag = Items.Items(i)->Tag;
-    Upper = Tag;
-    for (char &C : Upper)
-      if (C >= 'a' && C <= 'z') C = static_cast<char>(C - 'a' + 'A');
-    if (std::none_of(Seen.begin(), Seen.end(), [&](const std::string &S) { return SameChars(S, Upper); })) {
-      Seen.push_back(Upper);
-      continue;
+    if (Tag.size() == 3) {
+      const uint32_t Key = PackUpperTag(Tag);
+      if (std::find(SeenPacked.begin(), SeenPacked.end(), Key) == SeenPacked.end()) {
+        SeenPacked.push_back(Key);
+        continue;
+      }
+    } else {
+      Upper = Tag;
+      for (char &C : Upper)
+        if (C >= 'a' && C <= 'z') C = static_cast<char>(C - 'a' + 'A');
+      if (std::none_of(Seen.begin(), Seen.end(), [&](const std::string &S) { return SameChars(S, Upper); })) {
+        Seen.push_back(Upper);
+        continue;
+      }
     }
     const TELSFormSpecDetail *Entry = SpecEntry(Tag);
     if (Entry && Entry->MaxOccurs == 0) AddError("V8", Enclosed("Duplicate tag (", Tag), Tag);
@@ -298,6 +309,12 @@ TTagItemDetail *TValidationControl::FindTag(std::string_view Tag) const {
     if (FGroup->CurrentRow < 0 || FGroup->CurrentRow >= FGroup->RowCount()) return nullptr;
     return FGroup->Rows(FGroup->CurrentRow)->FindTag(Upper);
   }
+  if (FRunTagsReady && Upper.size() == 3) {
+    const uint32_t Key = PackTag(Upper);
+    const auto It = std::lower_bound(FRunTags.begin(), FRunTags.end(), Key,
+                                     [](const auto &E, uint32_t K) { return E.first < K; });
+    return It != FRunTags.end() && It->first == Key ? It->second : nullptr;
+  }
   return Items.FindTag(Upper);
 }
 
@@ -310,8 +327,16 @@ const std::vector<std::string> &TValidationControl::MultiValues(std::string_view
   if (std::vector<std::string> *Cached = FMultiValueCache.ValuesOf(Tag)) return *Cached;
   auto Entry = std::make_unique<TTagMultiValueDetail>();
   Entry->Tag = std::string(Tag);
-  for (int i = 0; i < Items.Count(); ++i)
-    if (SameText(Items.Items(i)->Tag, Tag)) Entry->Values.push_back(Items.Items(i)->Value);
+  if (Tag.size() == 3) {
+    const uint32_t Key = PackUpperTag(Tag);
+    for (int i = 0; i < Items.Count(); ++i) {
+      const TTagItemDetail *Item = Items.Items(i);
+      if (Item->Tag.size() == 3 && PackUpperTag(Item->Tag) == Key) Entry->Values.push_back(Item->Value);
+    }
+  } else {
+    for (int i = 0; i < Items.Count(); ++i)
+      if (SameText(Items.Items(i)->Tag, Tag)) Entry->Values.push_back(Items.Items(i)->Value);
+  }
   return FMultiValueCache.Add(std::move(Entry))->Values;
 }
 

@@ -92,7 +92,16 @@ std::string TValidationControl::TagDescription(std::string_view Tag) const {
 }
 
 bool TValidationControl::TagPresent(std::string_view Tag) const {
-  return FTagText.find("^" + UpperCase(Tag)) != std::string::npos;
+  // "^" and the upper-cased tag, on the stack for the usual short tag.
+  char Short[16];
+  if (Tag.size() >= sizeof Short) return FTagText.find("^" + UpperCase(Tag)) != std::string::npos;
+  Short[0] = '^';
+  for (size_t i = 0; i < Tag.size(); ++i) {
+    char C = Tag[i];
+    if (C >= 'a' && C <= 'z') C = static_cast<char>(C - 'a' + 'A');
+    Short[i + 1] = C;
+  }
+  return FTagText.find(Short, 0, Tag.size() + 1) != std::string::npos;
 }
 
 }  // namespace zm

@@ -94,12 +94,32 @@ const TELSFormSpecDetail *TValidationControl::SpecEntry(std::string_view Tag) co
 
 bool TValidationControl::IsSchedule() const { return dynamic_cast<const TScheduleValidation *>(this) != nullptr; }
 
+void TValidationControl::IndexRunTags() {
+  FRunTags.clear();
+  for (int i = 0; i < Items.Count(); ++i) {
+    TTagItemDetail *Item = Items.Items(i);
+    if (Item->Tag.size() == 3) FRunTags.emplace_back(PackTag(Item->Tag), Item);
+  }
+  // The first item of a tag wins.
+  std::stable_sort(FRunTags.begin(), FRunTags.end(), [](const auto &A, const auto &B) { return A.first < B.first; });
+  FRunTags.erase(std::unique(FRunTags.begin(), FRunTags.end(),
+                             [](const auto &A, const auto &B) { return A.first == B.first; }),
+                 FRunTags.end());
+  FRunTagsReady = true;
+}
+
 bool TValidationControl::Validate() {
   Messages.clear();
   FMultiValueCache.Clear();
   DiscardGroup();  // a group of an earlier run must not answer look-ups
   if (FOnBeforeValidate) FOnBeforeValidate(this);
   Valid = true;
+  // The tag index holds for this run only.
+  struct TRunTagsGuard {
+    TValidationControl &C;
+    ~TRunTagsGuard() { C.FRunTagsReady = false; }
+  } RunTagsGuard{*this};
+  IndexRunTags();
   try {
     CheckTags();
     CheckMandatoryFields();

@@ -226,6 +226,11 @@ class TValidationControl {
   TValidationErrorEvent FOnError;
   std::string FScheduleName;
   std::string FTagText;  // TagLines joined, each ended by CR LF
+  // While a run lasts (the items stay as they are): the first item of each
+  // three-character tag by its packed tag, sorted; FindTag's quick way.
+  std::vector<std::pair<uint32_t, TTagItemDetail *>> FRunTags;
+  bool FRunTagsReady = false;
+  void IndexRunTags();
 
 };
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "returndata/Text.h"
 
 namespace zm {
 
@@ -34,14 +33,23 @@ bool AnyIsOneOf(const TRuleList &List, TTextArray Texts) {
   return std::any_of(List.begin(), List.end(), [&](const std::string &s) { return IsOneOf(s, Texts); });
 }
 
+namespace {
+
+// Whether the text is empty once trimmed: only characters with codes 0 to 32.
+bool IsBlank(std::string_view s) {
+  return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) <= 32; });
+}
+
+}  // namespace
+
 bool AllValuesBlank(const TRuleList *List) {
   if (List == nullptr) return true;
-  return std::all_of(List->begin(), List->end(), [](const std::string &s) { return Trim(s).empty(); });
+  return std::all_of(List->begin(), List->end(), [](const std::string &s) { return IsBlank(s); });
 }
 
 bool AnyValueBlank(const TRuleList *List) {
   if (List == nullptr || List->empty()) return true;
-  return std::any_of(List->begin(), List->end(), [](const std::string &s) { return Trim(s).empty(); });
+  return std::any_of(List->begin(), List->end(), [](const std::string &s) { return IsBlank(s); });
 }
 
 }  // namespace zm
