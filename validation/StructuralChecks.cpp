@@ -176,7 +176,7 @@ void TValidationControl::ValidateFields() {
       ++i;
       continue;
     }
-    if (!FGroup) FGroup = std::make_unique<TAssociatedGroupList>();
+    if (!FGroup) FGroup = FSpareGroup ? std::move(FSpareGroup) : std::make_unique<TAssociatedGroupList>();
     BuildGroup(i);
     CheckGroup(i);
     const int n = static_cast<int>(FGroup->TagNames.size());

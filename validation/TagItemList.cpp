@@ -49,9 +49,21 @@ TTagItemDetail *TTagItemList::Add(std::unique_ptr<TTagItemDetail> Item) {
   return FItems.back().get();
 }
 
-TTagItemDetail *TTagItemList::New() { return Add(std::make_unique<TTagItemDetail>()); }
+TTagItemDetail *TTagItemList::New() {
+  if (FSpare.empty()) return Add(std::make_unique<TTagItemDetail>());
+  std::unique_ptr<TTagItemDetail> Item = std::move(FSpare.back());
+  FSpare.pop_back();
+  return Add(std::move(Item));
+}
 
-void TTagItemList::Clear() { FItems.clear(); }
+void TTagItemList::Clear() {
+  for (auto &Item : FItems) {
+    Item->Clear();  // the texts keep their storage
+    Item->Owner = nullptr;
+    FSpare.push_back(std::move(Item));
+  }
+  FItems.clear();
+}
 
 TTagItemDetail *TTagItemList::Items(int Index) const {
   if (Index < 0 || Index >= Count()) throw EListError::IndexError(Index);
@@ -80,7 +92,12 @@ TTagItemList *TAssociatedGroupList::AddRow(std::unique_ptr<TTagItemList> Row) {
   return FRows.back().get();
 }
 
-TTagItemList *TAssociatedGroupList::NewRow() { return AddRow(std::make_unique<TTagItemList>()); }
+TTagItemList *TAssociatedGroupList::NewRow() {
+  if (FSpareRows.empty()) return AddRow(std::make_unique<TTagItemList>());
+  std::unique_ptr<TTagItemList> Row = std::move(FSpareRows.back());
+  FSpareRows.pop_back();
+  return AddRow(std::move(Row));
+}
 
 TTagItemList *TAssociatedGroupList::Rows(int Index) const {
   if (Index < 0 || Index >= RowCount()) throw EListError::IndexError(Index);
@@ -92,7 +109,13 @@ void TAssociatedGroupList::AddToRow(const TTagItemDetail &Item, int RowNumber) {
   Rows(RowNumber)->New()->Assign(Item);
 }
 
-void TAssociatedGroupList::ClearRows() { FRows.clear(); }
+void TAssociatedGroupList::ClearRows() {
+  for (auto &Row : FRows) {
+    Row->Clear();
+    FSpareRows.push_back(std::move(Row));
+  }
+  FRows.clear();
+}
 
 int TAssociatedGroupList::IndexOfTagName(std::string_view Tag) const {
   for (size_t i = 0; i < TagNames.size(); ++i)
@@ -109,6 +132,7 @@ const std::vector<std::string> &TAssociatedGroupList::TagValues(std::string_view
   if (Pos < 0) throw Exception("Unknown or invalid tag found in TagValues function");
   std::vector<std::string> &Column = FValueLists[static_cast<size_t>(Pos)];
   Column.clear();
+  Column.reserve(FRows.size());
   for (const auto &Row : FRows) {
     const TTagItemDetail *Item = Row->FindTag(Tag);
     Column.push_back(Item ? Item->Value : std::string());

@@ -38,6 +38,8 @@ class TTagItemList {
   TTagItemDetail *Add(std::unique_ptr<TTagItemDetail> Item);
   // Creates an empty item, adds and returns it.
   TTagItemDetail *New();
+  // Empties the list. The items are kept aside, emptied, for New to hand
+  // out again: a list that is filled run after run allocates once.
   void Clear();
   int Count() const { return static_cast<int>(FItems.size()); }
   // Raises EListError for an index out of range.
@@ -51,6 +53,7 @@ class TTagItemList {
 
  private:
   std::vector<std::unique_ptr<TTagItemDetail>> FItems;
+  std::vector<std::unique_ptr<TTagItemDetail>> FSpare;  // emptied items for New
 };
 
 // The rows of one associated group (tags such as "GLU-GLW" that repeat
@@ -73,7 +76,8 @@ class TAssociatedGroupList {
   TTagItemList *Rows(int Index) const;  // EListError out of range
   // Appends a copy of Item to row RowNumber, adding empty rows up to it.
   void AddToRow(const TTagItemDetail &Item, int RowNumber);
-  // Frees the rows; TagNames, CurrentRow and the value lists stay.
+  // Removes the rows; TagNames, CurrentRow and the value lists stay. The
+  // rows are kept aside, emptied, for the next rows.
   void ClearRows();
 
   // Position of Tag in TagNames without regard to case, -1 when absent.
@@ -86,6 +90,7 @@ class TAssociatedGroupList {
 
  private:
   std::vector<std::unique_ptr<TTagItemList>> FRows;
+  std::vector<std::unique_ptr<TTagItemList>> FSpareRows;  // emptied rows for NewRow
   std::vector<std::vector<std::string>> FValueLists;
 };
 

@@ -59,12 +59,13 @@ void TValidationControl::ParseTagText() {
 
   std::string Tag;
   std::string Value;
-  auto Emit = [&](std::string Description) {
-    auto Item = std::make_unique<TTagItemDetail>();
-    Item->Tag = std::move(Tag);
-    Item->Value = std::move(Value);
-    Item->Description = std::move(Description);
-    Items.Add(std::move(Item));
+  // The item of the tag read so far; its description from the specification.
+  auto Emit = [&](bool EndOfFile) {
+    TTagItemDetail *Item = Items.New();
+    const TELSFormSpecDetail *Entry = EndOfFile ? nullptr : SpecEntry(Tag);
+    Item->Description.assign(EndOfFile ? "End of file" : Entry ? Entry->Description : "Invalid / unknown item");
+    Item->Tag.swap(Tag);
+    Item->Value.swap(Value);
     Tag.clear();
     Value.clear();
   };
@@ -76,14 +77,14 @@ void TValidationControl::ParseTagText() {
       // A continuation line joins its tag's value with one blank.
       if (!Value.empty() && i + 2 < Text.size() && Text[i + 2] != '^') Value += ' ';
     } else if (C == '^') {
-      if (!Tag.empty()) Emit(TagDescription(Tag));
+      if (!Tag.empty()) Emit(false);
     } else if (Tag.size() < 3) {
       Tag += C;
     } else {
       Value += C;
     }
   }
-  if (!Tag.empty()) Emit(Tag == "ZZZ" ? std::string("End of file") : TagDescription(Tag));
+  if (!Tag.empty()) Emit(Tag == "ZZZ");
 }
 
 std::string TValidationControl::TagDescription(std::string_view Tag) const {

@@ -215,7 +215,7 @@ TScheduleValidationList &TValidationControl::GetSchedulesByName(std::string_view
 void TValidationControl::GetExternalValue(const std::string &, std::string &Value) { Value.clear(); }
 
 void TValidationControl::DiscardGroup() {
-  FGroup.reset();
+  if (FGroup) FSpareGroup = std::move(FGroup);  // answers nothing from now on
   FGroupResults.clear();
   FGroupColumns.clear();
 }

@@ -215,6 +215,7 @@ class TValidationControl {
   std::shared_ptr<const TSpecTables> FSpecTables;
   const TELSFormSpecList *FSpec = nullptr;  // FSpecTables' specification
   std::unique_ptr<TAssociatedGroupList> FGroup;
+  std::unique_ptr<TAssociatedGroupList> FSpareGroup;  // a discarded group, kept for the next one
   std::vector<std::pair<const void *, std::string>> FGroupResults;  // row key, message
   std::deque<std::pair<std::string, std::vector<std::string>>> FGroupColumns;  // tag, column
   TScheduleValidationList FSchedules;
