@@ -35,29 +35,36 @@ bool SameChars(const std::string &A, const std::string &B) {
 class TValidValueIndex {
  public:
   TValidValueIndex() : FList(TF05ValidValuesList::Shared()) {
+    FRows.reserve(static_cast<size_t>(FList.Count()));
     for (int32_t i = 0; i < FList.Count(); ++i) {
       const TItemDetail &Row = FList.Items(i);
-      if (Row.Code().size() == 3) FByTag.emplace_back(PackTag(Row.Code()), &Row);
+      bool Plain = true;  // no range among the elements
+      for (const std::string &Element : Row.ValueList()) Plain = Plain && Element.find("..") == std::string::npos;
+      FRows.push_back({&Row, Plain});
     }
-    // The first row of a code wins, as in the list's own look-up.
-    std::stable_sort(FByTag.begin(), FByTag.end(), [](const auto &A, const auto &B) { return A.first < B.first; });
-    FByTag.erase(std::unique(FByTag.begin(), FByTag.end(),
-                             [](const auto &A, const auto &B) { return A.first == B.first; }),
-                 FByTag.end());
+    FByTag.Reset(FRows.size());
+    for (const TRow &R : FRows)
+      if (R.Row->Code().size() == 3) FByTag.AddFirst(PackTag(R.Row->Code()), &R);  // the first row of a code wins
   }
 
   // The answer of the list's IsValidValue.
   bool IsValidValue(std::string_view Tag, std::string_view Value) const {
     if (Tag.size() != 3) return FList.IsValidValue(Tag, Value);
-    const uint32_t Key = PackTag(Tag);
-    const auto It = std::lower_bound(FByTag.begin(), FByTag.end(), Key,
-                                     [](const auto &E, uint32_t K) { return E.first < K; });
-    return It != FByTag.end() && It->first == Key && It->second->IsValidValue(Value);
+    const TRow *R = FByTag.Find(PackTag(Tag));
+    if (!R) return false;
+    if (!R->Plain) return R->Row->IsValidValue(Value);
+    const std::vector<std::string> &Elements = R->Row->ValueList();
+    return std::find(Elements.begin(), Elements.end(), Value) != Elements.end();
   }
 
  private:
+  struct TRow {
+    const TItemDetail *Row;
+    bool Plain;
+  };
   const TF05ValidValuesList &FList;
-  std::vector<std::pair<uint32_t, const TItemDetail *>> FByTag;
+  std::vector<TRow> FRows;
+  TTagTable<const TRow> FByTag;
 };
 
 const TValidValueIndex &ValidValues() {
@@ -309,12 +316,7 @@ TTagItemDetail *TValidationControl::FindTag(std::string_view Tag) const {
     if (FGroup->CurrentRow < 0 || FGroup->CurrentRow >= FGroup->RowCount()) return nullptr;
     return FGroup->Rows(FGroup->CurrentRow)->FindTag(Upper);
   }
-  if (FRunTagsReady && Upper.size() == 3) {
-    const uint32_t Key = PackTag(Upper);
-    const auto It = std::lower_bound(FRunTags.begin(), FRunTags.end(), Key,
-                                     [](const auto &E, uint32_t K) { return E.first < K; });
-    return It != FRunTags.end() && It->first == Key ? It->second : nullptr;
-  }
+  if (FRunTagsReady && Upper.size() == 3) return FRunTags.Find(PackTag(Upper));
   return Items.FindTag(Upper);
 }
 

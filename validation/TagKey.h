@@ -2,8 +2,11 @@
 // tags many times in a run. Used inside the validation library only.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace zm {
 
@@ -22,5 +25,40 @@ inline uint32_t PackUpperTag(std::string_view Tag) {
   };
   return Up(Tag[0]) << 16 | Up(Tag[1]) << 8 | Up(Tag[2]);
 }
+
+// A small hash table from packed tags to entries (never null), filled once
+// and then read. The first entry given for a tag stays.
+template <class T>
+class TTagTable {
+ public:
+  // Empties the table and makes room for Count entries.
+  void Reset(size_t Count) {
+    unsigned Bits = 4;
+    while ((size_t{1} << Bits) < 2 * Count) ++Bits;
+    FShift = 32 - Bits;
+    FSlots.assign(size_t{1} << Bits, {0, nullptr});
+  }
+  void AddFirst(uint32_t Key, T *Entry) {
+    for (size_t i = Slot(Key);; i = (i + 1) & (FSlots.size() - 1)) {
+      if (!FSlots[i].second) {
+        FSlots[i] = {Key, Entry};
+        return;
+      }
+      if (FSlots[i].first == Key) return;
+    }
+  }
+  T *Find(uint32_t Key) const {
+    if (FSlots.empty()) return nullptr;
+    for (size_t i = Slot(Key);; i = (i + 1) & (FSlots.size() - 1)) {
+      if (!FSlots[i].second) return nullptr;
+      if (FSlots[i].first == Key) return FSlots[i].second;
+    }
+  }
+
+ private:
+  size_t Slot(uint32_t Key) const { return (Key * 0x9E3779B1u) >> FShift; }
+  std::vector<std::pair<uint32_t, T *>> FSlots;
+  unsigned FShift = 28;
+};
 
 }  // namespace zm

@@ -29,6 +29,7 @@ void TValidationControl::LoadTagFile(const std::vector<std::string> &Lines) {
   DiscardGroup();
   FSchedules.Clear();
   FSchedulesByName.Clear();
+  TagLines.reserve(Lines.size());
   std::string ScheduleName;
   int ScheduleIndex = -1;
   for (const std::string &Line : Lines) {

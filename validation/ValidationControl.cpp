@@ -56,19 +56,15 @@ std::shared_ptr<const TValidationControl::TSpecTables> TValidationControl::MakeS
     std::unique_ptr<TELSFormSpecList> Spec) {
   auto T = std::make_shared<TSpecTables>();
   T->Spec = std::move(Spec);
+  T->Index.Reset(static_cast<size_t>(T->Spec->Count()));
   for (int i = 0; i < T->Spec->Count(); ++i) {
     const TELSFormSpecDetail *Entry = T->Spec->Items(i);
     if (Entry->Tag.size() == 3)
-      T->Index.emplace_back(PackTag(Entry->Tag), Entry);
+      T->Index.AddFirst(PackTag(Entry->Tag), Entry);  // the first entry of a tag wins
     else
       T->Others.push_back(Entry);
     T->EntryCodes.emplace_back(ResolveCodes(Entry->VRules, false), ResolveCodes(Entry->NRules, true));
   }
-  // The first entry of a tag wins.
-  std::stable_sort(T->Index.begin(), T->Index.end(), [](const auto &A, const auto &B) { return A.first < B.first; });
-  T->Index.erase(std::unique(T->Index.begin(), T->Index.end(),
-                             [](const auto &A, const auto &B) { return A.first == B.first; }),
-                 T->Index.end());
   return T;
 }
 
@@ -82,10 +78,7 @@ void TValidationControl::SetSpec(std::shared_ptr<const TSpecTables> Tables) {
 const TELSFormSpecDetail *TValidationControl::SpecEntry(std::string_view Tag) const {
   if (Tag.size() == 3) {
     const uint32_t Key = PackTag(Tag);
-    const auto &Index = FSpecTables->Index;
-    const auto It = std::lower_bound(Index.begin(), Index.end(), Key,
-                                     [](const auto &E, uint32_t K) { return E.first < K; });
-    return It != Index.end() && It->first == Key ? It->second : nullptr;
+    return FSpecTables->Index.Find(Key);
   }
   for (const TELSFormSpecDetail *Entry : FSpecTables->Others)
     if (Entry->Tag == Tag) return Entry;
@@ -95,16 +88,11 @@ const TELSFormSpecDetail *TValidationControl::SpecEntry(std::string_view Tag) co
 bool TValidationControl::IsSchedule() const { return dynamic_cast<const TScheduleValidation *>(this) != nullptr; }
 
 void TValidationControl::IndexRunTags() {
-  FRunTags.clear();
+  FRunTags.Reset(static_cast<size_t>(Items.Count()));
   for (int i = 0; i < Items.Count(); ++i) {
     TTagItemDetail *Item = Items.Items(i);
-    if (Item->Tag.size() == 3) FRunTags.emplace_back(PackTag(Item->Tag), Item);
+    if (Item->Tag.size() == 3) FRunTags.AddFirst(PackTag(Item->Tag), Item);  // the first item of a tag wins
   }
-  // The first item of a tag wins.
-  std::stable_sort(FRunTags.begin(), FRunTags.end(), [](const auto &A, const auto &B) { return A.first < B.first; });
-  FRunTags.erase(std::unique(FRunTags.begin(), FRunTags.end(),
-                             [](const auto &A, const auto &B) { return A.first == B.first; }),
-                 FRunTags.end());
   FRunTagsReady = true;
 }
 

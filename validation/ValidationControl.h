@@ -23,6 +23,7 @@
 
 #include "returndata/Errors.h"
 #include "validation/TagItemList.h"
+#include "validation/TagKey.h"
 #include "validation/TagMultiValueList.h"
 
 namespace zm {
@@ -228,8 +229,8 @@ class TValidationControl {
   std::string FScheduleName;
   std::string FTagText;  // TagLines joined, each ended by CR LF
   // While a run lasts (the items stay as they are): the first item of each
-  // three-character tag by its packed tag, sorted; FindTag's quick way.
-  std::vector<std::pair<uint32_t, TTagItemDetail *>> FRunTags;
+  // three-character tag by its packed tag; FindTag's quick way.
+  TTagTable<TTagItemDetail> FRunTags;
   bool FRunTagsReady = false;
   void IndexRunTags();
 
@@ -239,9 +240,9 @@ class TValidationControl {
 // specification is fixed once the concrete class has made it).
 struct TValidationControl::TSpecTables {
   std::unique_ptr<TELSFormSpecList> Spec;
-  // The entries by tag: three-character tags packed into a number, sorted;
-  // other tags in a list.
-  std::vector<std::pair<uint32_t, const TELSFormSpecDetail *>> Index;
+  // The entries by tag: three-character tags packed into a number; other
+  // tags in a list.
+  TTagTable<const TELSFormSpecDetail> Index;
   std::vector<const TELSFormSpecDetail *> Others;
   // The V codes and the notes of each entry, resolved once.
   std::vector<std::pair<TResolvedCodes, TResolvedCodes>> EntryCodes;
