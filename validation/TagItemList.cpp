@@ -44,6 +44,7 @@ void TTagItemDetail::Clear() {
 TTagItemDetail *TTagItemDetail::NextItem() const { return Owner ? Owner->NextAfter(this) : nullptr; }
 
 TTagItemDetail *TTagItemList::Add(std::unique_ptr<TTagItemDetail> Item) {
+  if (FItems.capacity() == 0) FItems.reserve(8);  // room for a group row or a short section at once
   Item->Owner = this;
   FItems.push_back(std::move(Item));
   return FItems.back().get();

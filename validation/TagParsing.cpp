@@ -51,6 +51,9 @@ void TValidationControl::LoadTagFile(const std::vector<std::string> &Lines) {
 void TValidationControl::ParseTagText() {
   Items.Clear();
   FTagText.clear();
+  size_t Size = 0;
+  for (const std::string &Line : TagLines) Size += Line.size() + 2;
+  FTagText.reserve(Size);
   for (const std::string &Line : TagLines) {
     FTagText += Line;
     FTagText += "\r\n";
