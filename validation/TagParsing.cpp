@@ -68,24 +68,33 @@ void TValidationControl::ParseTagText() {
     TTagItemDetail *Item = Items.New();
     const TELSFormSpecDetail *Entry = EndOfFile ? nullptr : SpecEntry(Tag);
     Item->Description.assign(EndOfFile ? "End of file" : Entry ? Entry->Description : "Invalid / unknown item");
-    Item->Tag.swap(Tag);
-    Item->Value.swap(Value);
+    Item->Tag.assign(Tag);
+    Item->Value.assign(Value);
     Tag.clear();
     Value.clear();
   };
-  for (size_t i = 0; i < Text.size(); ++i) {
+  const size_t n = Text.size();
+  size_t i = 0;
+  while (i < n) {
     const char C = Text[i];
-    if (C == '\n') continue;
-    if (C == '\r') {
+    if (C == '\n') {
+      ++i;
+    } else if (C == '\r') {
       if (Tag.size() < 3) throw Exception("Invalid tag value found. Tag is not 3 characters in length");
       // A continuation line joins its tag's value with one blank.
-      if (!Value.empty() && i + 2 < Text.size() && Text[i + 2] != '^') Value += ' ';
+      if (!Value.empty() && i + 2 < n && Text[i + 2] != '^') Value += ' ';
+      ++i;
     } else if (C == '^') {
       if (!Tag.empty()) Emit(false);
-    } else if (Tag.size() < 3) {
-      Tag += C;
+      ++i;
     } else {
-      Value += C;
+      // A run of other characters: the first three of a tag make the tag,
+      // the rest goes to the value.
+      size_t End = i;
+      while (End < n && Text[End] != '\n' && Text[End] != '\r' && Text[End] != '^') ++End;
+      while (i < End && Tag.size() < 3) Tag += Text[i++];
+      Value.append(Text, i, End - i);
+      i = End;
     }
   }
   if (!Tag.empty()) Emit(Tag == "ZZZ");
