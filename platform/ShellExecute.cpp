@@ -54,6 +54,20 @@ std::string FindProgram(const std::string &name) {
   return std::string();
 }
 
+// A program the system can start itself: executable, and an ELF file or a
+// script. Other files with the execute bit (documents on a mounted Windows
+// share often carry it) are opened as documents.
+bool IsProgram(const std::string &path, const struct stat &st) {
+  if (!S_ISREG(st.st_mode) || ::access(path.c_str(), X_OK) != 0) return false;
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  char head[4] = {};
+  ssize_t n = ::read(fd, head, sizeof head);
+  ::close(fd);
+  return (n >= 2 && head[0] == '#' && head[1] == '!') ||
+         (n == 4 && head[0] == 0x7F && head[1] == 'E' && head[2] == 'L' && head[3] == 'F');
+}
+
 int MapErrno(int error) {
   switch (error) {
     case ENOENT:
@@ -145,8 +159,7 @@ int ShellExecuteFile(TShellOperation operation, const std::string &fileName, con
 
   std::string program;
   std::vector<std::string> args;
-  const bool executable = S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
-  if (operation == TShellOperation::Open && executable) {
+  if (operation == TShellOperation::Open && IsProgram(path, st)) {
     program = path;
     if (!parameters.empty()) args = SplitParameters(parameters);
   } else {

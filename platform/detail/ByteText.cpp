@@ -105,7 +105,13 @@ bool ReadWholeFile(const std::string &fileName, std::string &content) {
   return true;
 }
 
-bool SaveFileAtomically(const std::string &fileName, std::string_view content) {
+bool SaveFileAtomically(const std::string &name, std::string_view content) {
+  // A link is kept: the file it points to is the one replaced.
+  std::string fileName = name;
+  if (char *target = ::realpath(name.c_str(), nullptr)) {
+    fileName = target;
+    std::free(target);
+  }
   std::string temp = fileName + ".XXXXXX";
   int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) return false;

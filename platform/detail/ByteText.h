@@ -19,7 +19,8 @@ bool TryReadInt32(std::string_view s, int32_t &value);
 // The whole content of a file; false when it cannot be read.
 bool ReadWholeFile(const std::string &fileName, std::string &content);
 // Writes the content to a temporary file in the same folder, flushes it and
-// renames it over fileName (keeping an existing file's mode). False on any
+// renames it over fileName (keeping an existing file's mode; a symbolic link
+// keeps pointing at the replaced file). False on any
 // failure; the old file then stays as it was.
 bool SaveFileAtomically(const std::string &fileName, std::string_view content);
 

@@ -116,6 +116,16 @@ TEST(IniFile, WritesANewFileAndALastLineWithoutItsEnd) {
   EXPECT_EQ(ReadFile(dir / "b.ini"), "[S]\nA=3\nB=2\n");
 }
 
+TEST(IniFile, ALinkedFileStaysLinked) {
+  TTempFolder dir;
+  WriteFile(dir / "real.ini", "[S]\nA=1\n");
+  std::filesystem::create_symlink(dir / "real.ini", dir / "link.ini");
+  TIniFile ini(dir / "link.ini");
+  ini.WriteString("S", "A", "2");
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.ini"));
+  EXPECT_EQ(ReadFile(dir / "real.ini"), "[S]\nA=2\n");
+}
+
 TEST(IniFile, AValueThatWouldAddLinesIsRefused) {
   TTempFolder dir;
   WriteFile(dir / "a.ini", "[S]\nA=1\n");

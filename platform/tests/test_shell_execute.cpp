@@ -75,11 +75,20 @@ TEST(ShellExecute, AProgramIsStartedWithItsParameters) {
   EXPECT_EQ(desktop.Args("ZemraKestrom.exe"), "RETURN=5\nDIR=/a b\nREADONLY\n");
 }
 
+TEST(ShellExecute, AnExecutableDocumentIsOpenedNotRun) {
+  TFakeDesktop desktop;
+  TTempFolder docs;
+  WriteFile(docs / "form.pdf", "%PDF-1.4");
+  ::chmod((docs / "form.pdf").c_str(), 0755);
+  EXPECT_GT(ShellExecuteFile(TShellOperation::Open, docs / "form.pdf", ""), 32);
+  EXPECT_EQ(desktop.Args("xdg-open"), docs / "form.pdf\n");
+}
+
 TEST(ShellExecute, FailuresGiveTheShellsCodes) {
   TFakeDesktop desktop;
   TTempFolder docs;
   WriteFile(docs / "a.txt", "x");
-  WriteFile(docs / "broken", "neither a script nor a program");
+  WriteFile(docs / "broken", "\x7F" "ELF but not a program at all");
   ::chmod((docs / "broken").c_str(), 0755);
 
   EXPECT_EQ(ShellExecuteFile(TShellOperation::Open, docs / "missing.txt", ""), ShellResult::FileNotFound);
