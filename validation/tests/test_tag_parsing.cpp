@@ -160,6 +160,36 @@ TEST(TagLists, ItemListLookUps) {
   EXPECT_THROW(L.Items(2), EListError);
 }
 
+TEST(TagLists, ClearedListsHandOutEmptyItemsAndRows) {
+  TTagItemList L;
+  TTagItemDetail *A = L.New();
+  A->Tag = "AAA";
+  A->Value = "a value longer than a short text";
+  A->Description = "Field A";
+  L.Clear();
+  EXPECT_EQ(L.Count(), 0);
+  TTagItemDetail *B = L.New();
+  EXPECT_EQ(B->Tag, "");
+  EXPECT_EQ(B->Value, "");
+  EXPECT_EQ(B->Description, "");
+  EXPECT_EQ(B->Owner, &L);
+  EXPECT_EQ(B->NextItem(), nullptr);
+
+  TAssociatedGroupList G;
+  G.TagNames = {"GLU", "GLV"};
+  TTagItemDetail Item;
+  Item.Tag = "GLU";
+  Item.Value = "ROAD";
+  G.AddToRow(Item, 1);
+  G.ClearRows();
+  Item.Value = "AGRI";
+  G.AddToRow(Item, 1);
+  ASSERT_EQ(G.RowCount(), 2);
+  EXPECT_EQ(G.Rows(0)->Count(), 0);
+  ASSERT_EQ(G.Rows(1)->Count(), 1);
+  EXPECT_EQ(G.TagValues("GLU"), (Lines{"", "AGRI"}));
+}
+
 TEST(TagLists, GroupRowsAndColumns) {
   TAssociatedGroupList G;
   G.TagNames = {"GLU", "GLV", "GLW"};

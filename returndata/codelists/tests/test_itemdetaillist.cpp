@@ -28,6 +28,23 @@ TEST(ItemDetailList, EachTableHasItsRowCount) {
   EXPECT_EQ(TF11SchedulesList().Count(), 17);
 }
 
+TEST(ItemDetailList, SharedListsAnswerAsNewOnes) {
+  const TF05ValidValuesList &f05 = TF05ValidValuesList::Shared();
+  EXPECT_EQ(&f05, &TF05ValidValuesList::Shared());
+  ASSERT_EQ(f05.Count(), 324);
+  TF05ValidValuesList fresh;
+  for (int32_t i = 0; i < fresh.Count(); ++i) {
+    EXPECT_EQ(f05.Items(i).Code(), fresh.Items(i).Code());
+    EXPECT_EQ(f05.Items(i).ValueList(), fresh.Items(i).ValueList());
+  }
+  EXPECT_TRUE(f05.IsValidValue("ECY", "001"));
+  EXPECT_FALSE(f05.IsValidValue("ECY", "1"));
+  const TF06ValidReturnsList &f06 = TF06ValidReturnsList::Shared();
+  EXPECT_EQ(f06.Count(), 31);
+  EXPECT_TRUE(f06.IsValidValue("DI", "2008"));
+  EXPECT_FALSE(f06.IsValidValue("DI", "2003"));
+}
+
 TEST(ItemDetailList, PopulateAgainRebuildsTheSameRows) {
   TF11SchedulesList list;
   list.Populate();
