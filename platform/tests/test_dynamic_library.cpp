@@ -51,6 +51,7 @@ TEST(Debugger, SeesAnAttachedTracer) {
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 2) GTEST_SKIP() << "tracing is not allowed here";
   EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
