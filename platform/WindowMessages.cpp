@@ -244,7 +244,7 @@ uint32_t RegisterWindowMessage(std::string_view name) {
   std::string content;
   if (!ReadFd(lock.Fd(), content)) return 0;
   // One line per name: "<number in hexadecimal> <name>".
-  uint32_t count = 0;
+  uint32_t number = FirstRegisteredMessage;  // the next free one
   size_t pos = 0;
   while (pos < content.size()) {
     size_t nl = content.find('\n', pos);
@@ -252,13 +252,13 @@ uint32_t RegisterWindowMessage(std::string_view name) {
     std::string_view line(content.data() + pos, nl - pos);
     pos = nl + 1;
     size_t blank = line.find(' ');
-    int32_t number = 0;
-    if (blank == std::string_view::npos || !TryReadInt32("$" + std::string(line.substr(0, blank)), number))
+    int32_t known = 0;
+    if (blank == std::string_view::npos || !TryReadInt32("$" + std::string(line.substr(0, blank)), known) ||
+        known < static_cast<int32_t>(FirstRegisteredMessage) || known > static_cast<int32_t>(LastRegisteredMessage))
       continue;
-    ++count;
-    if (SameAscii(line.substr(blank + 1), name)) return static_cast<uint32_t>(number);
+    if (SameAscii(line.substr(blank + 1), name)) return static_cast<uint32_t>(known);
+    number = std::max(number, static_cast<uint32_t>(known) + 1);
   }
-  uint32_t number = FirstRegisteredMessage + count;
   if (number > LastRegisteredMessage) return 0;
   if (pos < content.size() && ::ftruncate(lock.Fd(), static_cast<off_t>(pos)) != 0) return 0;
   char hex[16];
