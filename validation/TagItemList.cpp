@@ -2,6 +2,7 @@
 
 #include "returndata/Errors.h"
 #include "returndata/Text.h"
+#include "validation/TagKey.h"
 
 namespace zm {
 
@@ -119,6 +120,12 @@ void TAssociatedGroupList::ClearRows() {
 }
 
 int TAssociatedGroupList::IndexOfTagName(std::string_view Tag) const {
+  if (Tag.size() == 3) {  // the usual tag: compared as one number
+    const uint32_t Key = PackUpperTag(Tag);
+    for (size_t i = 0; i < TagNames.size(); ++i)
+      if (TagNames[i].size() == 3 && PackUpperTag(TagNames[i]) == Key) return static_cast<int>(i);
+    return -1;
+  }
   for (size_t i = 0; i < TagNames.size(); ++i)
     if (SameTagText(TagNames[i], Tag)) return static_cast<int>(i);
   return -1;

@@ -25,6 +25,7 @@ bool StartsWithUpper(const std::string &Line, std::string_view Head) {
 void TValidationControl::LoadTagFile(const std::vector<std::string> &Lines) {
   TagLines.clear();
   FTagText.clear();
+  FTagStarts.clear();
   Items.Clear();
   DiscardGroup();
   FSchedules.Clear();
@@ -58,6 +59,8 @@ void TValidationControl::ParseTagText() {
     FTagText += Line;
     FTagText += "\r\n";
   }
+  FTagStarts.clear();
+  for (size_t p = FTagText.find('^'); p != std::string::npos; p = FTagText.find('^', p + 1)) FTagStarts.push_back(p);
   const std::string &Text = FTagText;
   if (Text.empty() || Text[0] != '^') throw Exception("Tag file is invalid");
 
@@ -106,16 +109,19 @@ std::string TValidationControl::TagDescription(std::string_view Tag) const {
 }
 
 bool TValidationControl::TagPresent(std::string_view Tag) const {
-  // "^" and the upper-cased tag, on the stack for the usual short tag.
+  // The upper-cased tag, on the stack for the usual short tag.
   char Short[16];
-  if (Tag.size() >= sizeof Short) return FTagText.find("^" + UpperCase(Tag)) != std::string::npos;
-  Short[0] = '^';
+  if (Tag.size() > sizeof Short) return FTagText.find("^" + UpperCase(Tag)) != std::string::npos;
   for (size_t i = 0; i < Tag.size(); ++i) {
     char C = Tag[i];
     if (C >= 'a' && C <= 'z') C = static_cast<char>(C - 'a' + 'A');
-    Short[i + 1] = C;
+    Short[i] = C;
   }
-  return FTagText.find(Short, 0, Tag.size() + 1) != std::string::npos;
+  // Every "^" of the text is known: compare what follows each.
+  const std::string_view Text(FTagText), Key(Short, Tag.size());
+  for (size_t p : FTagStarts)
+    if (Text.substr(p + 1, Key.size()) == Key) return true;
+  return false;
 }
 
 }  // namespace zm

@@ -228,6 +228,7 @@ class TValidationControl {
   TValidationErrorEvent FOnError;
   std::string FScheduleName;
   std::string FTagText;  // TagLines joined, each ended by CR LF
+  std::vector<size_t> FTagStarts;  // every position of "^" in FTagText
   // While a run lasts (the items stay as they are): the first item of each
   // three-character tag by its packed tag; FindTag's quick way.
   TTagTable<TTagItemDetail> FRunTags;

@@ -1,7 +1,6 @@
 #include "validation/rules/DIFormRules.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "returndata/Text.h"
 #include "validation/rules/IdentifierChecks.h"
@@ -29,6 +28,18 @@ bool EqualsUpper(std::string_view Text, std::string_view Upper) {
     char C = Text[i];
     if (C >= 'a' && C <= 'z') C = static_cast<char>(C - 'a' + 'A');
     if (C != Upper[i]) return false;
+  }
+  return true;
+}
+
+// Whether two codes are the same once both are upper-cased.
+bool SameCode(std::string_view A, std::string_view B) {
+  if (A.size() != B.size()) return false;
+  for (std::size_t i = 0; i < A.size(); ++i) {
+    char a = A[i], b = B[i];
+    if (a >= 'a' && a <= 'z') a = static_cast<char>(a - 'a' + 'A');
+    if (b >= 'a' && b <= 'z') b = static_cast<char>(b - 'a' + 'A');
+    if (a != b) return false;
   }
   return true;
 }
@@ -126,16 +137,10 @@ bool RuleV1929(const TRuleList &GLU, const TRuleList &GLV, std::string &Messages
   // Both columns come from the same rows; a row missing from one reads as
   // an empty code.
   const std::size_t lines = std::max(GLU.size(), GLV.size());
-  // Each code upper-cased once, then the lines compared pairwise.
-  std::vector<std::string> activities(lines), fuels(lines);
-  for (std::size_t i = 0; i < lines; ++i) {
-    activities[i] = UpperCase(EntryAt(GLU, i));
-    fuels[i] = UpperCase(EntryAt(GLV, i));
-  }
   bool failed = false;
   for (std::size_t i = 0; i < lines && !failed; ++i)
     for (std::size_t j = i + 1; j < lines && !failed; ++j)
-      failed = activities[j] == activities[i] && fuels[j] == fuels[i];
+      failed = SameCode(EntryAt(GLU, j), EntryAt(GLU, i)) && SameCode(EntryAt(GLV, j), EntryAt(GLV, i));
   return AppendMessage(failed, AddLineBreak, "V1929 - A combination of Activity and Fuel type selected more than once",
                        Messages);
 }
