@@ -28,7 +28,39 @@ bool SameTagText(const std::string &A, std::string_view B) {
   return true;
 }
 
+// The memory of freed items, per thread, up to a bound.
+constexpr size_t KeptItemBlocks = 4096;
+thread_local bool ItemBlocksGone = false;  // set once the thread's store is gone
+struct TItemBlocks {
+  std::vector<void *> Free;
+  ~TItemBlocks() {
+    for (void *Block : Free) ::operator delete(Block);
+    ItemBlocksGone = true;
+  }
+};
+thread_local TItemBlocks ItemBlocks;
+
 }  // namespace
+
+void *TTagItemDetail::operator new(std::size_t Size) {
+  if (Size == sizeof(TTagItemDetail) && !ItemBlocksGone && !ItemBlocks.Free.empty()) {
+    void *Block = ItemBlocks.Free.back();
+    ItemBlocks.Free.pop_back();
+    return Block;
+  }
+  return ::operator new(Size);
+}
+
+void TTagItemDetail::operator delete(void *Block, std::size_t Size) noexcept {
+  if (Size == sizeof(TTagItemDetail) && !ItemBlocksGone && ItemBlocks.Free.size() < KeptItemBlocks) {
+    try {
+      ItemBlocks.Free.push_back(Block);
+      return;
+    } catch (...) {  // no room to keep it: give it back
+    }
+  }
+  ::operator delete(Block);
+}
 
 void TTagItemDetail::Assign(const TTagItemDetail &Source) {
   Description = Source.Description;

@@ -2,6 +2,7 @@
 // (repeating) group built from them.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,6 +25,11 @@ class TTagItemDetail {
   void Clear();
   // The item after this one in its Owner; none when last or without owner.
   TTagItemDetail *NextItem() const;
+
+  // Items are made and freed by the hundred in every run: each thread keeps
+  // the memory of freed items for the next ones.
+  static void *operator new(std::size_t Size);
+  static void operator delete(void *Block, std::size_t Size) noexcept;
 };
 
 // Owned list of tag items in file order.
