@@ -1,6 +1,7 @@
 #include "platform/Debugger.h"
 
-#include "platform/detail/ByteText.h"
+#include "platform/AtomicFile.h"
+#include "returndata/Text.h"
 
 #include <string>
 
@@ -8,7 +9,7 @@ namespace zm {
 
 bool IsDebuggerPresent() {
   std::string status;
-  if (!platform_detail::ReadWholeFile("/proc/self/status", status)) return false;
+  if (!ReadWholeFile("/proc/self/status", status)) return false;
   size_t pos = status.find("\nTracerPid:");
   if (pos == std::string::npos) return false;
   pos += 11;

@@ -2,11 +2,11 @@
 
 #include "platform/PlatformErrors.h"
 #include "platform/SpecialFolders.h"
-#include "platform/detail/ByteText.h"
+#include "platform/AtomicFile.h"
+#include "returndata/Text.h"
 
 namespace zm {
 
-using namespace platform_detail;
 
 namespace {
 
@@ -63,7 +63,7 @@ TPlace Locate(const std::vector<TLine> &lines, std::string_view section, std::st
     std::string_view name, k, v;
     if (IsSectionLine(lines[i].Text, name)) {
       if (inSection) break;  // the first matching section is the one
-      if (SameAscii(name, section)) {
+      if (SameText(name, section)) {
         inSection = true;
         place.Section = place.LastInSection = i;
       }
@@ -72,7 +72,7 @@ TPlace Locate(const std::vector<TLine> &lines, std::string_view section, std::st
     if (!inSection) continue;
     if (!TrimView(lines[i].Text).empty()) place.LastInSection = i;
     if (!key.empty() && place.Key == std::string_view::npos && IsKeyLine(lines[i].Text, k, v) &&
-        SameAscii(k, key)) {
+        SameText(k, key)) {
       place.Key = i;
       place.Value = v;
     }
@@ -124,7 +124,7 @@ std::string TIniFile::ReadString(std::string_view section, std::string_view key,
 int32_t TIniFile::ReadInteger(std::string_view section, std::string_view key, int32_t def) const {
   int32_t value = def;
   std::string text = ReadString(section, key, "");
-  if (text.empty() || !TryReadInt32(text, value)) return def;
+  if (text.empty() || !TryStrToInt(text, value)) return def;
   return value;
 }
 

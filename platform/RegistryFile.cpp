@@ -2,13 +2,13 @@
 
 #include "platform/PlatformErrors.h"
 #include "platform/SpecialFolders.h"
-#include "platform/detail/ByteText.h"
+#include "platform/AtomicFile.h"
+#include "returndata/Text.h"
 
 #include <vector>
 
 namespace zm {
 
-using namespace platform_detail;
 
 namespace {
 
@@ -61,13 +61,13 @@ bool NormaliseKey(std::string_view key, std::string &out) {
   key = TrimView(key);
   while (!key.empty() && key.front() == '\\') key.remove_prefix(1);
   while (!key.empty() && key.back() == '\\') key.remove_suffix(1);
-  if (StartsWithAscii(key, "HKEY_")) {
-    if (!StartsWithAscii(key, RootKey)) return false;
+  if (StartsText("HKEY_", key)) {
+    if (!StartsText(RootKey, key)) return false;
     key.remove_prefix(RootKey.size());
     if (!key.empty() && key.front() != '\\') return false;
     while (!key.empty() && key.front() == '\\') key.remove_prefix(1);
   }
-  out = UpperAscii(key);
+  out = UpperCase(key);
   return true;
 }
 
@@ -96,7 +96,7 @@ bool ReadHexBytes(std::string_view s, std::string &out) {
     size_t comma = s.find(',');
     std::string_view byte = TrimView(s.substr(0, comma));
     int32_t v = 0;
-    if (byte.empty() || byte.size() > 2 || !TryReadInt32("$" + std::string(byte), v)) return false;
+    if (byte.empty() || byte.size() > 2 || !TryStrToInt("$" + std::string(byte), v)) return false;
     out.push_back(static_cast<char>(v));
     if (comma == std::string_view::npos) break;
     s.remove_prefix(comma + 1);
@@ -137,7 +137,7 @@ bool TRegistry::OpenKeyReadOnly(std::string_view key) {
       std::string_view path = t.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1);
       std::string normal;
       // "[-HKEY_...]" deletes a key in an import; it names no values here.
-      inKey = !path.empty() && path[0] != '-' && StartsWithAscii(path, "HKEY_") &&
+      inKey = !path.empty() && path[0] != '-' && StartsText("HKEY_", path) &&
               NormaliseKey(path, normal) && normal == wanted;
       found = found || inKey;
       continue;
@@ -158,13 +158,13 @@ bool TRegistry::OpenKeyReadOnly(std::string_view key) {
       size_t p = 0;
       if (!ReadQuoted(rest, p, value.Text)) continue;
       value.Type = TRegDataType::rdString;
-    } else if (StartsWithAscii(rest, "dword:")) {
+    } else if (StartsText("dword:", rest)) {
       std::string_view digits = TrimView(rest.substr(6));
       int32_t n = 0;
-      if (digits.empty() || digits.size() > 8 || !TryReadInt32("$" + std::string(digits), n)) continue;
+      if (digits.empty() || digits.size() > 8 || !TryStrToInt("$" + std::string(digits), n)) continue;
       value.Type = TRegDataType::rdInteger;
       value.Number = static_cast<uint32_t>(n);
-    } else if (StartsWithAscii(rest, "hex")) {
+    } else if (StartsText("hex", rest)) {
       size_t colon = rest.find(':');
       if (colon == std::string_view::npos || !ReadHexBytes(rest.substr(colon + 1), value.Text)) continue;
       value.Type = TRegDataType::rdBinary;
@@ -173,7 +173,7 @@ bool TRegistry::OpenKeyReadOnly(std::string_view key) {
     } else {
       continue;
     }
-    Values_.emplace(UpperAscii(name), std::move(value));  // the first one stays
+    Values_.emplace(UpperCase(name), std::move(value));  // the first one stays
   }
   Open_ = found;
   if (!found) Values_.clear();
@@ -187,7 +187,7 @@ void TRegistry::CloseKey() {
 
 const TRegistry::TValue *TRegistry::Find(std::string_view name) const {
   if (!Open_) return nullptr;
-  auto it = Values_.find(UpperAscii(name));
+  auto it = Values_.find(UpperCase(name));
   return it == Values_.end() ? nullptr : &it->second;
 }
 

@@ -1,7 +1,8 @@
 #include "platform/SpecialFolders.h"
 
 #include "platform/PlatformErrors.h"
-#include "platform/detail/ByteText.h"
+#include "platform/AtomicFile.h"
+#include "returndata/Text.h"
 
 #include <pwd.h>
 #include <sys/stat.h>
@@ -13,7 +14,6 @@
 
 namespace zm {
 
-using namespace platform_detail;
 
 namespace {
 

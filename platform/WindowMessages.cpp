@@ -1,7 +1,8 @@
 #include "platform/WindowMessages.h"
 
 #include "platform/PlatformErrors.h"
-#include "platform/detail/ByteText.h"
+#include "platform/AtomicFile.h"
+#include "returndata/Text.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -27,7 +28,6 @@
 
 namespace zm {
 
-using namespace platform_detail;
 
 namespace {
 
@@ -253,10 +253,10 @@ uint32_t RegisterWindowMessage(std::string_view name) {
     pos = nl + 1;
     size_t blank = line.find(' ');
     int32_t known = 0;
-    if (blank == std::string_view::npos || !TryReadInt32("$" + std::string(line.substr(0, blank)), known) ||
+    if (blank == std::string_view::npos || !TryStrToInt("$" + std::string(line.substr(0, blank)), known) ||
         known < static_cast<int32_t>(FirstRegisteredMessage) || known > static_cast<int32_t>(LastRegisteredMessage))
       continue;
-    if (SameAscii(line.substr(blank + 1), name)) return static_cast<uint32_t>(known);
+    if (SameText(line.substr(blank + 1), name)) return static_cast<uint32_t>(known);
     number = std::max(number, static_cast<uint32_t>(known) + 1);
   }
   if (number > LastRegisteredMessage) return 0;
@@ -278,7 +278,7 @@ TWindowEndpoint::TWindowEndpoint(std::string_view className, std::string_view ti
   ReadFd(lock.Fd(), content);
   int32_t last = 0;
   HWND candidate = FirstHandle;
-  if (TryReadInt32(std::string(TrimView(content)), last) && last >= static_cast<int32_t>(FirstHandle) &&
+  if (TryStrToInt(std::string(TrimView(content)), last) && last >= static_cast<int32_t>(FirstHandle) &&
       static_cast<HWND>(last) < LastHandle)
     candidate = static_cast<HWND>(last) + HandleStep;
   TFd socket(NewSocket());
@@ -396,7 +396,7 @@ void EnumWindows(const std::function<bool(HWND window)> &callback) {
     while (dirent *entry = ::readdir(dir)) {
       std::string_view name = entry->d_name;
       int32_t handle = 0;
-      if (name.size() == 9 && name[0] == 'w' && TryReadInt32("$" + std::string(name.substr(1)), handle) &&
+      if (name.size() == 9 && name[0] == 'w' && TryStrToInt("$" + std::string(name.substr(1)), handle) &&
           handle > 0)
         windows.push_back(static_cast<HWND>(handle));
     }

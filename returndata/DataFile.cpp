@@ -4,42 +4,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 
+#include "platform/AtomicFile.h"
 #include "returndata/Errors.h"
 
 namespace zm {
 
 namespace {
 
-// The system's I/O error for an operating-system error code.
-EInOutError IOError(int err, bool creating = false) {
-  switch (err) {
-    case ENOENT:
-      return creating ? EInOutError(3, "Path not found") : EInOutError(2, "File not found");
-    case ENOTDIR:
-    case ENAMETOOLONG:
-    case ELOOP:
-      return EInOutError(3, "Path not found");
-    case EMFILE:
-    case ENFILE:
-      return EInOutError(4, "Too many open files");
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR:
-    case ETXTBSY:
-    case EBUSY:
-      return EInOutError(5, "File access denied");
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-      return EInOutError(101, "Disk full");
-    default:
-      return EInOutError(err, "I/O error " + std::to_string(err));
-  }
-}
+EInOutError IOError(int err, bool creating = false) { return EInOutError::FromErrno(err, creating); }
 
 EInOutError ReadBeyondEnd() { return EInOutError(38, "Read beyond end of file"); }
 
@@ -50,25 +24,6 @@ struct FileHandle {
     if (fd >= 0) ::close(fd);
   }
 };
-
-void WriteAll(int fd, const std::string &bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      throw IOError(errno);
-    }
-    done += static_cast<size_t>(n);
-  }
-}
-
-std::string FolderOf(const std::string &path) {
-  size_t slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
 
 }  // namespace
 
@@ -127,40 +82,15 @@ void TDataFile::WriteWord(uint16_t Value) {
 }
 
 void TDataFile::Commit(const std::string &Path) const {
-  static std::atomic<unsigned> counter{0};
-  struct stat old;
-  bool hadOld = ::stat(Path.c_str(), &old) == 0;
-
   // The old file is replaced only where it could have been written over.
-  if (hadOld && S_ISREG(old.st_mode)) {
+  struct stat old;
+  if (::stat(Path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
     FileHandle check;
     check.fd = ::open(Path.c_str(), O_WRONLY | O_CLOEXEC);
     if (check.fd < 0) throw IOError(errno);
   }
-
-  std::string temp;
-  FileHandle f;
-  for (int attempt = 0; f.fd < 0; ++attempt) {
-    temp = Path + ".~" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-    f.fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (f.fd < 0 && (errno != EEXIST || attempt > 100)) throw IOError(errno, true);
-  }
-  try {
-    if (hadOld && S_ISREG(old.st_mode)) ::fchmod(f.fd, old.st_mode & 07777);
-    WriteAll(f.fd, Bytes);
-    if (::fsync(f.fd) != 0) throw IOError(errno);
-    int fd = f.fd;
-    f.fd = -1;
-    if (::close(fd) != 0) throw IOError(errno);
-    if (::rename(temp.c_str(), Path.c_str()) != 0) throw IOError(errno);
-  } catch (...) {
-    ::unlink(temp.c_str());
-    throw;
-  }
-  // Make the rename itself durable.
-  FileHandle dir;
-  dir.fd = ::open(FolderOf(Path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir.fd >= 0) ::fsync(dir.fd);
+  int err = 0;
+  if (!SaveFileAtomically(Path, Bytes, &err)) throw IOError(err, true);
 }
 
 }  // namespace zm

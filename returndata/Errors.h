@@ -30,6 +30,9 @@ class EListError : public Exception {
 class EInOutError : public Exception {
  public:
   EInOutError(int Code, const std::string &message) : Exception(message), ErrorCode(Code) {}
+  // The error for an operating-system error code (errno). Creating says that
+  // the operation makes a new file, so a missing name means a missing folder.
+  static EInOutError FromErrno(int err, bool Creating = false);
   int ErrorCode;
 };
 

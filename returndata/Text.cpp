@@ -85,7 +85,14 @@ std::string TrimRight(std::string_view s) {
   return std::string(s.substr(0, e));
 }
 
-std::string Trim(std::string_view s) { return TrimLeft(TrimRight(s)); }
+std::string_view TrimView(std::string_view s) {
+  size_t b = 0, e = s.size();
+  while (b < e && isTrimmed(static_cast<unsigned char>(s[b]))) ++b;
+  while (e > b && isTrimmed(static_cast<unsigned char>(s[e - 1]))) --e;
+  return s.substr(b, e - b);
+}
+
+std::string Trim(std::string_view s) { return std::string(TrimView(s)); }
 
 std::string UpperCase(std::string_view s) {
   std::string r(s);
@@ -121,6 +128,10 @@ bool TryStrToInt(std::string_view s, int32_t &value) { return tryRead<int32_t, u
 bool TryStrToInt64(std::string_view s, int64_t &value) { return tryRead<int64_t, uint64_t>(s, true, value); }
 bool TryStrToDecimalInt(std::string_view s, int32_t &value) { return tryRead<int32_t, uint32_t>(s, false, value); }
 bool TryStrToDecimalInt64(std::string_view s, int64_t &value) { return tryRead<int64_t, uint64_t>(s, false, value); }
+
+bool StartsText(std::string_view SubText, std::string_view Text) {
+  return Text.size() >= SubText.size() && SameText(Text.substr(0, SubText.size()), SubText);
+}
 
 int32_t StrToIntDef(std::string_view s, int32_t def) {
   int32_t v;

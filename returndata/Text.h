@@ -10,6 +10,7 @@ namespace zm {
 
 // Removes the characters with codes 0 to 32 from both ends (or one end).
 std::string Trim(std::string_view s);
+std::string_view TrimView(std::string_view s);
 std::string TrimLeft(std::string_view s);
 std::string TrimRight(std::string_view s);
 
@@ -20,6 +21,8 @@ std::string LowerCase(std::string_view s);
 // Compares ignoring the case of ASCII letters only.
 bool SameText(std::string_view a, std::string_view b);
 int CompareText(std::string_view a, std::string_view b);  // <0, 0, >0
+// True when Text begins with SubText, ignoring the case of ASCII letters.
+bool StartsText(std::string_view SubText, std::string_view Text);
 
 // The general integer reading: optional leading blanks, an optional '+' or
 // '-', then decimal digits, or hexadecimal digits after "$", "x", "X", "0x"

@@ -1,4 +1,5 @@
 // Every public header of the layer compiles on its own.
+#include "platform/AtomicFile.h"
 #include "platform/Debugger.h"
 #include "platform/Dialogs.h"
 #include "platform/DynamicLibrary.h"

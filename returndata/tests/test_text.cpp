@@ -18,6 +18,9 @@ TEST(Text, CaseMapsOnlyAsciiLetters) {
   EXPECT_FALSE(SameText("\xe9", "\xc9"));
   EXPECT_LT(CompareText("abc", "ABD"), 0);
   EXPECT_GT(CompareText("abcd", "ABC"), 0);
+  EXPECT_TRUE(StartsText("hkey_", "HKEY_CURRENT_USER"));
+  EXPECT_FALSE(StartsText("HKEY_CURRENT_USERS", "HKEY_CURRENT_USER"));
+  EXPECT_EQ(TrimView(" \x01a b\t"), "a b");
 }
 
 TEST(Text, GeneralIntegerReading) {

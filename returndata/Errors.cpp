@@ -1,0 +1,34 @@
+#include "returndata/Errors.h"
+
+#include <cerrno>
+
+namespace zm {
+
+EInOutError EInOutError::FromErrno(int err, bool Creating) {
+  switch (err) {
+    case ENOENT:
+      return Creating ? EInOutError(3, "Path not found") : EInOutError(2, "File not found");
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP:
+      return EInOutError(3, "Path not found");
+    case EMFILE:
+    case ENFILE:
+      return EInOutError(4, "Too many open files");
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+    case ETXTBSY:
+    case EBUSY:
+      return EInOutError(5, "File access denied");
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return EInOutError(101, "Disk full");
+    default:
+      return EInOutError(err, "I/O error " + std::to_string(err));
+  }
+}
+
+}  // namespace zm
