@@ -20,7 +20,7 @@ TEST(Text, CaseMapsOnlyAsciiLetters) {
   EXPECT_GT(CompareText("abcd", "ABC"), 0);
   EXPECT_TRUE(StartsText("hkey_", "HKEY_CURRENT_USER"));
   EXPECT_FALSE(StartsText("HKEY_CURRENT_USERS", "HKEY_CURRENT_USER"));
-  EXPECT_EQ(TrimView(" \x01a b\t"), "a b");
+  EXPECT_EQ(TrimView(" \x01" "a b\t"), "a b");
 }
 
 TEST(Text, GeneralIntegerReading) {
