@@ -83,13 +83,7 @@ TFieldList &TFormFileObject::GetMultiValue(int32_t FieldNo) {
 }
 
 void TFormFileObject::SetMultiValue(int32_t FieldNo, const std::vector<std::string> &Values) {
-  int32_t index;
-  TFieldList &list = Address(FieldNo, index);
-  list.GrowTo(index);
-  TFieldEntry &entry = list.Entry(index);
-  if (!entry.Text.empty()) throw EDataTypeException(FieldNo);
-  if (!entry.Values) entry.Values = std::make_unique<TFieldList>();
-  entry.Values->Assign(Values);
+  TFormFileObject::GetMultiValue(FieldNo).Assign(Values);
 }
 
 TWorksheet &TFormFileObject::Select(int32_t Worksheet) {
