@@ -71,20 +71,30 @@ bool SaveFileAtomically(const std::string &name, std::string_view content, int *
     return false;
   };
 
-  // A link is kept: the file it points to is the one replaced.
+  // A link is kept: the file it points to is the one replaced. Linked
+  // folders on the way need no resolving, the temporary file and the rename
+  // go through the same folder.
   std::string fileName = name;
-  if (char *target = ::realpath(name.c_str(), nullptr)) {
-    fileName = target;
-    std::free(target);
-  }
   struct stat old {};
-  const bool hadOld = ::stat(fileName.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+  bool found = ::lstat(name.c_str(), &old) == 0;
+  if (found && S_ISLNK(old.st_mode)) {
+    if (char *target = ::realpath(name.c_str(), nullptr)) {
+      fileName = target;
+      std::free(target);
+    }
+    found = ::stat(fileName.c_str(), &old) == 0;
+  }
+  const bool hadOld = found && S_ISREG(old.st_mode);
 
   // Made with the usual mode, which the kernel reduces by the creation mask.
+  // The temporary name only has to be unlikely to be taken (O_EXCL decides),
+  // so the process number is read once; a forked child that keeps its
+  // parent's merely meets a taken name now and then and tries the next.
+  static const std::string prefix = ".~" + std::to_string(::getpid()) + "-";
   std::string temp;
   Descriptor f;
   for (int attempt = 0; f.fd < 0; ++attempt) {
-    temp = fileName + ".~" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    temp = fileName + prefix + std::to_string(counter++);
     f.fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (f.fd < 0 && (errno != EEXIST || attempt > 100)) return fail(errno);
   }
