@@ -19,7 +19,7 @@ std::unique_ptr<TDIFormFileObject> TDIFormFileObject::Create() {
   return Initialised(std::unique_ptr<TDIFormFileObject>(new TDIFormFileObject));
 }
 
-void TDIFormFileObject::InitialiseSpecs() { AddELSSpec("", TDIFormSpecList::Create()); }
+void TDIFormFileObject::InitialiseSpecs() { AddELSSpec("", TDIFormSpecList::Shared()); }
 
 void TDIFormFileObject::SetTestReturn(bool Value) {
   SetFieldBool(diTestReturn, Value);

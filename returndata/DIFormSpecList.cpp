@@ -37,6 +37,11 @@ std::unique_ptr<TDIFormSpecList> TDIFormSpecList::Create() {
   return Populated(std::unique_ptr<TDIFormSpecList>(new TDIFormSpecList));
 }
 
+std::shared_ptr<const TDIFormSpecList> TDIFormSpecList::Shared() {
+  static const std::shared_ptr<const TDIFormSpecList> List = Create();
+  return List;
+}
+
 void TDIFormSpecList::Populate() {
   Clear();
   for (const TSpecRow &r : DIRows)

@@ -11,6 +11,8 @@ class TDIFormSpecList : public TELSFormSpecList {
  public:
   // A filled specification.
   static std::unique_ptr<TDIFormSpecList> Create();
+  // One filled specification for every DI return; it is never changed.
+  static std::shared_ptr<const TDIFormSpecList> Shared();
 
   void Populate() override;
 

@@ -29,7 +29,7 @@ void TBaseFormFileObject::BuildELSData() {
 }
 
 void TBaseFormFileObject::AddELSSpec(std::string_view Name,
-                                     std::unique_ptr<TELSFormSpecList> SpecList) {
+                                     std::shared_ptr<const TELSFormSpecList> SpecList) {
   ELSSpecs.push_back(TELSSpecEntry{std::string(Name.substr(0, MaxSpecName)), std::move(SpecList)});
 }
 

@@ -55,10 +55,11 @@ class EIncompleteReturn : public Exception {
 };
 
 // One named ELS specification of a form (an empty Name for the form's main
-// specification); the store owns SpecList.
+// specification). A specification is never changed once registered, so
+// stores of one form type may share it.
 struct TELSSpecEntry {
   std::string Name;  // at most 10 characters
-  std::unique_ptr<TELSFormSpecList> SpecList;
+  std::shared_ptr<const TELSFormSpecList> SpecList;
 };
 using TELSSpecArray = std::vector<TELSSpecEntry>;
 
@@ -77,7 +78,7 @@ class TBaseFormFileObject {
   TELSSpecArray ELSSpecs;
   std::string ErrorText;  // "No filename selected" after a load or save without a name
   bool TestReturn = false;
-  TELSFormSpecList *CurrentSpec = nullptr;  // not owned; one of ELSSpecs
+  const TELSFormSpecList *CurrentSpec = nullptr;  // not owned; one of ELSSpecs
 
   virtual void SetTestReturn(bool Value);
   virtual bool GetTestReturn();
@@ -113,7 +114,7 @@ class TBaseFormFileObject {
   // AddELSTags.
   void BuildELSData();
   // Registers a specification under Name (first 10 characters kept).
-  void AddELSSpec(std::string_view Name, std::unique_ptr<TELSFormSpecList> SpecList);
+  void AddELSSpec(std::string_view Name, std::shared_ptr<const TELSFormSpecList> SpecList);
   void SelectFirstSpec();
   void SelectELSSpec(std::string_view Name);
   bool IsTagMandatory(std::string_view Tag) const;
