@@ -8,6 +8,7 @@
 #include "fieldaccess/ReplaceFile.h"
 #include "returndata/Text.h"
 #include "validation/DIFormValidation.h"
+#include "validation/rules/RuleClock.h"
 
 namespace zm {
 
@@ -28,9 +29,23 @@ bool FileExists(const std::string &Name) {
   return stat(Name.c_str(), &st) == 0;
 }
 
+// The verdict of the last run that stopped at the first error, with all the
+// run was given: the tag lines, the test-return flag and the day. A run on
+// the same three reaches the same verdict, so commands 2 and 3 on an
+// unchanged return validate once; any change of a field changes the lines.
+struct TLastVerdict {
+  bool Known = false;
+  std::vector<std::string> Lines;
+  bool TestReturn = false;
+  TDate Day = 0;
+  bool Valid = false;
+};
+TLastVerdict gLastVerdict;
+
 void CloseReturn() {
   gCurrentReturn.reset();
   gSaveRefusal.clear();
+  gLastVerdict.Known = false;
 }
 
 int32_t OpenReturn(const char *Param) {
@@ -62,7 +77,7 @@ int32_t SaveReturn() {
 }
 
 // One validation run with a controller of its own; Messages receives the
-// findings when asked for.
+// findings when asked for. The tag lines are rebuilt from the fields first.
 bool RunValidation(bool StopOnFirstError, std::vector<std::string> *Messages) {
   TDIFormFileObject &ret = CurrentReturn();
   TDIFormValidation controller;
@@ -75,6 +90,33 @@ bool RunValidation(bool StopOnFirstError, std::vector<std::string> *Messages) {
   return valid;
 }
 
+// The verdict alone (commands 2 and 3): the last one when the run would be
+// given the same tag lines, flag and day, else a new run.
+bool ValidationVerdict() {
+  TDIFormFileObject &ret = CurrentReturn();
+  ret.BuildELSData();
+  const bool testReturn = ret.GetFieldBool(diTestReturn);
+  const TDate day = Today();
+  if (gLastVerdict.Known && gLastVerdict.TestReturn == testReturn && gLastVerdict.Day == day &&
+      gLastVerdict.Lines == ret.ELSLines)
+    return gLastVerdict.Valid;
+  gLastVerdict.Known = false;
+  TDIFormValidation controller;
+  controller.SetTestReturn(testReturn);
+  controller.LoadTagFile(ret.ELSLines);
+  controller.StopOnFirstError = true;
+  const bool valid = controller.Validate();
+  // The day is read again: a run across midnight proves nothing for either day.
+  if (Today() == day) {
+    gLastVerdict.Lines = ret.ELSLines;
+    gLastVerdict.TestReturn = testReturn;
+    gLastVerdict.Day = day;
+    gLastVerdict.Valid = valid;
+    gLastVerdict.Known = true;
+  }
+  return valid;
+}
+
 }  // namespace
 
 TDIFormFileObject &CurrentReturn() {
@@ -82,10 +124,10 @@ TDIFormFileObject &CurrentReturn() {
   return *gCurrentReturn;
 }
 
-bool ValidateReturn() { return RunValidation(true, nullptr); }
+bool ValidateReturn() { return ValidationVerdict(); }
 
 bool ValidateAndWriteELS() {
-  if (!RunValidation(true, nullptr)) return false;
+  if (!ValidationVerdict()) return false;
   const TDIFormFileObject &ret = CurrentReturn();
   const std::string target = ELSFileName(ret.FileName);
   if (target == ret.FileName)

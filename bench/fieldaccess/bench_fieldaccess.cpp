@@ -4,12 +4,15 @@
 //
 // HubCycle/memory keeps the files on a memory file system (/dev/shm), where
 // the flushes of the save and the ELS write cost nothing; HubCycle/disk keeps
-// them on disk (ZM_BENCH_DIR, default /var/tmp), flushes counted. The
+// them on disk (ZM_BENCH_DIR, default /var/tmp), flushes counted. Both report
+// the processor time per cycle in the program (user_us) apart from the time
+// in the kernel's file calls (system_us). The
 // baselines BareWriteFlushRename/memory and /disk write the same bytes the
 // cycle writes (the data file and the ELS file) with nothing but write,
 // flush, rename and the folder's flush, each.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -81,6 +84,17 @@ bool HubCycle(const char *Path) {
   return ok;
 }
 
+// The thread's processor time in user and in kernel mode, in seconds.
+void ThreadTimes(double &User, double &System) {
+  rusage r{};
+  getrusage(RUSAGE_THREAD, &r);
+  User = static_cast<double>(r.ru_utime.tv_sec) + static_cast<double>(r.ru_utime.tv_usec) * 1e-6;
+  System = static_cast<double>(r.ru_stime.tv_sec) + static_cast<double>(r.ru_stime.tv_usec) * 1e-6;
+}
+
+// Besides the rate: the processor time per cycle spent in the program
+// itself (user_us) and in the kernel's calls for the files (system_us), and
+// the rate the user time alone would allow (cpu_returns/s).
 void RunHubCycle(benchmark::State &state, const char *Base) {
   Workspace ws(Base);
   const fs::path path = ws.dir / "1234.FRM";
@@ -88,21 +102,31 @@ void RunHubCycle(benchmark::State &state, const char *Base) {
     state.SkipWithError("cannot prepare the return");
     return;
   }
+  double user0 = 0, system0 = 0, user1 = 0, system1 = 0;
+  ThreadTimes(user0, system0);
   for (auto _ : state) {
     if (!HubCycle(path.c_str())) {
       state.SkipWithError(zmGetLastError());
       break;
     }
   }
-  state.counters["returns/s"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                   benchmark::Counter::kIsRate);
+  ThreadTimes(user1, system1);
+  const double n = static_cast<double>(state.iterations());
+  state.counters["returns/s"] = benchmark::Counter(n, benchmark::Counter::kIsRate);
+  if (n > 0) {
+    state.counters["user_us"] = (user1 - user0) * 1e6 / n;
+    state.counters["system_us"] = (system1 - system0) * 1e6 / n;
+    if (user1 > user0) state.counters["cpu_returns/s"] = n / (user1 - user0);
+  }
 }
 
 void BM_HubCycleMemory(benchmark::State &state) { RunHubCycle(state, "/dev/shm"); }
 void BM_HubCycleDisk(benchmark::State &state) { RunHubCycle(state, DiskBase()); }
 
 // Command 2 alone on the open return of 20 claim lines: the share of the
-// validation in a cycle (each cycle validates twice, for commands 2 and 3).
+// validation in a cycle. A command 3 that follows on the unchanged return
+// reuses the verdict, so the return is changed before each run here to make
+// every run validate.
 void BM_Validate(benchmark::State &state) {
   Workspace ws("/dev/shm");
   const fs::path path = ws.dir / "1234.FRM";
@@ -110,8 +134,11 @@ void BM_Validate(benchmark::State &state) {
     state.SkipWithError("cannot prepare the return");
     return;
   }
-  for (auto _ : state)
+  bool other = false;
+  for (auto _ : state) {
+    SetFieldNum(10, (other = !other) ? 16 : 15, 0);  // the minutes taken, a tag of the lines
     if (zmDoCommand(ZM_CMD_VALIDATE, nullptr, 0) != ZM_OK) state.SkipWithError(zmGetLastError());
+  }
   zmDoCommand(ZM_CMD_CLOSE, nullptr, 0);
 }
 

@@ -1,0 +1,53 @@
+// Commands 2 and 3 on one open return: command 3 may answer the verdict of
+// command 2 only while the return and the day are the same.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "fieldaccess/DLLRoutines.h"
+#include "fieldaccess/tests/di_fixture.h"
+#include "validation/rules/RuleClock.h"
+
+namespace zm {
+namespace {
+
+namespace fs = std::filesystem;
+
+class VerdictTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/zm-verdict.XXXXXX";
+    dir = mkdtemp(tmpl);
+    static ZmBytes bytes;
+    ZmValidReturn(&bytes, DISignature, 20);
+    std::ofstream(dir / "1234.FRM", std::ios::binary).write(bytes.data, static_cast<std::streamsize>(bytes.len));
+    ASSERT_EQ(DoCommand(cmdOpen, (dir / "1234.FRM").c_str()), dsDone);
+  }
+  void TearDown() override {
+    DoCommand(cmdClose, nullptr);
+    fs::remove_all(dir);
+  }
+  fs::path dir;
+  TScopedToday day{EncodeDate(2008, 7, 1)};  // the return's declaration date
+};
+
+TEST_F(VerdictTest, AChangedFieldIsValidatedAgain) {
+  ASSERT_EQ(DoCommand(cmdValidate, nullptr), dsDone);
+  CurrentReturn().SetFieldValue(diMinutesTaken, "1234");  // longer than its 3 digits
+  EXPECT_EQ(DoCommand(cmdWriteELS, nullptr), dsNotValid);
+  EXPECT_FALSE(fs::exists(dir / "1234.ELS"));
+  CurrentReturn().SetFieldValue(diMinutesTaken, "15");
+  EXPECT_EQ(DoCommand(cmdWriteELS, nullptr), dsDone);
+  EXPECT_TRUE(fs::exists(dir / "1234.ELS"));
+}
+
+TEST_F(VerdictTest, ANewDayIsValidatedAgain) {
+  ASSERT_EQ(DoCommand(cmdValidate, nullptr), dsDone);
+  SetToday(EncodeDate(2008, 6, 30));  // the declaration now lies in the future
+  EXPECT_EQ(DoCommand(cmdWriteELS, nullptr), dsNotValid);
+  EXPECT_FALSE(fs::exists(dir / "1234.ELS"));
+}
+
+}  // namespace
+}  // namespace zm
