@@ -62,7 +62,7 @@ int32_t OpenReturn(const char *Param) {
     gSaveRefusal = kLoadFailed;
     throw;
   }
-  if (FileExists(gCurrentReturn->FileName) && gCurrentReturn->HeaderRead != gCurrentReturn->Signature) {
+  if (gCurrentReturn->HeaderRead != gCurrentReturn->Signature && FileExists(gCurrentReturn->FileName)) {
     gSaveRefusal = kNotDIFile;
     return dsNotDIFile;
   }

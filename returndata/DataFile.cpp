@@ -32,11 +32,10 @@ bool DataFileExists(const std::string &Path) {
   return ::stat(Path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
-TDataFile TDataFile::Open(const std::string &Path) {
-  FileHandle f;
-  f.fd = ::open(Path.c_str(), O_RDWR | O_CLOEXEC);
-  if (f.fd < 0) throw IOError(errno);
-  TDataFile file;
+namespace {
+
+// The whole content of the open file f into file.
+void ReadAll(const FileHandle &f, TDataFile &file) {
   struct stat st;
   if (::fstat(f.fd, &st) == 0 && st.st_size > 0) file.Bytes.reserve(static_cast<size_t>(st.st_size));
   char buffer[65536];
@@ -49,6 +48,31 @@ TDataFile TDataFile::Open(const std::string &Path) {
     if (n == 0) break;
     file.Bytes.append(buffer, static_cast<size_t>(n));
   }
+}
+
+}  // namespace
+
+TDataFile TDataFile::Open(const std::string &Path) {
+  FileHandle f;
+  f.fd = ::open(Path.c_str(), O_RDWR | O_CLOEXEC);
+  if (f.fd < 0) throw IOError(errno);
+  TDataFile file;
+  ReadAll(f, file);
+  return file;
+}
+
+std::unique_ptr<TDataFile> TDataFile::OpenIfExists(const std::string &Path) {
+  FileHandle f;
+  f.fd = ::open(Path.c_str(), O_RDWR | O_CLOEXEC);
+  if (f.fd < 0) {
+    // Only a look at the name tells a missing file (or a folder) from one
+    // that may not be opened.
+    const int err = errno;
+    if (!DataFileExists(Path)) return nullptr;
+    throw IOError(err);
+  }
+  auto file = std::make_unique<TDataFile>();
+  ReadAll(f, *file);
   return file;
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,8 @@ class TDataFile {
   // The file's whole content ("File access denied" when it cannot be opened
   // for reading and writing).
   static TDataFile Open(const std::string &Path);
+  // The same, but null when no data file is there (as DataFileExists tells).
+  static std::unique_ptr<TDataFile> OpenIfExists(const std::string &Path);
   // An empty file to be assembled in memory.
   TDataFile() = default;
 

@@ -195,14 +195,14 @@ bool TFormFileObject::LoadFromFile() {
     return false;
   }
   Fields.Clear();
-  if (!DataFileExists(FileName)) {
-    IncompleteLoad = false;
-    return true;
-  }
   // Until the whole file is read the store holds only part of the return.
   IncompleteLoad = true;
   DataFileScope scope{DataFile};
-  DataFile = std::make_unique<TDataFile>(TDataFile::Open(FileName));
+  DataFile = TDataFile::OpenIfExists(FileName);
+  if (!DataFile) {
+    IncompleteLoad = false;
+    return true;
+  }
   ReadHeader();
   while (!DataFile->Eof()) {
     if (DataFile->PeekMarker(WorksheetMarker))
