@@ -63,7 +63,8 @@ std::string HubTooOldMessage(std::string_view HubVersionText) {
 }
 
 bool CheckKestromVersion(const TFileVersion &HubVersion) {
-  if (!VersionOlder(HubVersion, StrToVersion(hub::RequiredVersion))) return true;
+  static const TFileVersion required = StrToVersion(hub::RequiredVersion);
+  if (!VersionOlder(HubVersion, required)) return true;
   ShowErrorMessage(HubTooOldMessage(FileVersionToString(HubVersion)));
   return false;
 }
