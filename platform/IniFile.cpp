@@ -5,6 +5,10 @@
 #include "platform/AtomicFile.h"
 #include "returndata/Text.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+
 namespace zm {
 
 
@@ -147,8 +151,13 @@ void TIniFile::WriteString(std::string_view section, std::string_view key, std::
       TrimView(key).size() != key.size() || TrimView(key).front() == '[' || key.front() == ';')
     throw EIniFileException(failure);
 
+  // A file that is there but cannot be read is not rewritten from nothing:
+  // that would drop every other line of it.
   std::string content;
-  ReadWholeFile(path, content);
+  if (!ReadWholeFile(path, content)) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 || errno != ENOENT) throw EIniFileException(failure);
+  }
   std::vector<TLine> lines = SplitLines(content);
   const std::string_view eol = content.find("\r\n") != std::string::npos ? "\r\n" : "\n";
   const std::string keyLine = std::string(key) + "=" + std::string(value);

@@ -2,6 +2,8 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/IniFile.h"
 #include "platform/PlatformErrors.h"
@@ -165,6 +167,34 @@ TEST(IniFile, AFailedWriteLeavesTheOldFile) {
 
   TIniFile nowhere(dir / "missing-folder/a.ini");
   EXPECT_THROW(nowhere.WriteString("S", "A", "1"), EIniFileException);
+}
+
+TEST(IniFile, AFileThatCannotBeReadIsNotRewritten) {
+  TTempFolder dir;
+  const std::string path = dir / "a.ini";
+  const std::string old = "[S]\nA=1\n";
+  WriteFile(path, old);
+  // The writer may not read the file (as root it runs as another user, since
+  // root reads every file).
+  pid_t child = ::fork();
+  if (child == 0) {
+    if (::geteuid() == 0 && (::chown(dir.Path().c_str(), 65534, 65534) != 0 ||
+                             ::chown(path.c_str(), 65534, 65534) != 0 || ::setgid(65534) != 0 ||
+                             ::setuid(65534) != 0))
+      ::_exit(3);
+    if (::chmod(path.c_str(), 0200) != 0) ::_exit(4);
+    try {
+      TIniFile(path).WriteString("S", "B", "2");
+    } catch (const EIniFileException &e) {
+      ::_exit(std::string(e.what()) == "Unable to write to " + path ? 0 : 2);
+    }
+    ::_exit(1);
+  }
+  int status = -1;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  ::chmod(path.c_str(), 0600);
+  EXPECT_EQ(ReadFile(path), old);
 }
 
 TEST(IniFile, ABareNameLivesInTheFolderOfProfileFiles) {
