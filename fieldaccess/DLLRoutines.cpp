@@ -1,11 +1,10 @@
 // The open return and the command function.
 #include "fieldaccess/DLLRoutines.h"
 
-#include <sys/stat.h>
-
 #include <memory>
 
 #include "fieldaccess/ReplaceFile.h"
+#include "returndata/DataFile.h"
 #include "returndata/Text.h"
 #include "validation/DIFormValidation.h"
 #include "validation/rules/RuleClock.h"
@@ -23,11 +22,6 @@ std::string gSaveRefusal;
 
 const char *const kNotDIFile = "The data file is not a DI return; the open return is not saved over it";
 const char *const kLoadFailed = "The data file could not be read completely; the open return is not saved over it";
-
-bool FileExists(const std::string &Name) {
-  struct stat st;
-  return stat(Name.c_str(), &st) == 0;
-}
 
 // The verdict of the last run that stopped at the first error, with all the
 // run was given: the tag lines, the test-return flag and the day. A run on
@@ -62,7 +56,9 @@ int32_t OpenReturn(const char *Param) {
     gSaveRefusal = kLoadFailed;
     throw;
   }
-  if (gCurrentReturn->HeaderRead != gCurrentReturn->Signature && FileExists(gCurrentReturn->FileName)) {
+  // A folder of that name is no data file: the return opened empty, as for a
+  // missing file.
+  if (gCurrentReturn->HeaderRead != gCurrentReturn->Signature && DataFileExists(gCurrentReturn->FileName)) {
     gSaveRefusal = kNotDIFile;
     return dsNotDIFile;
   }

@@ -230,6 +230,13 @@ static void TestOpen(void) {
   /* A second open frees the first return without saving it. */
   CHECK(L.zmDoCommand(ZM_CMD_OPEN, missing, 0) == ZM_OK, "reopen");
   CHECK(L.IsNULL(3), "the unsaved change is gone");
+
+  /* A folder of that name is no data file: it opens as a missing file. */
+  const char *folder = Path("folder.FRM");
+  mkdir(folder, 0755);
+  int32_t got = L.zmDoCommand(ZM_CMD_OPEN, folder, 0);
+  CHECK(got == ZM_OK, "a folder answered %d", got);
+  LAST_ERROR_IS("");
   L.zmDoCommand(ZM_CMD_CLOSE, NULL, 0);
 }
 

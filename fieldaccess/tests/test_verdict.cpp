@@ -42,6 +42,14 @@ TEST_F(VerdictTest, AChangedFieldIsValidatedAgain) {
   EXPECT_TRUE(fs::exists(dir / "1234.ELS"));
 }
 
+TEST_F(VerdictTest, AChangedTestFlagIsValidatedAgain) {
+  // The flag makes no tag line, so only the flag itself tells the runs apart.
+  ASSERT_EQ(DoCommand(cmdValidate, nullptr), dsDone);
+  CurrentReturn().SetFieldYes(diTestReturn);  // a test return with a production agent number
+  EXPECT_EQ(DoCommand(cmdWriteELS, nullptr), dsNotValid);
+  EXPECT_FALSE(fs::exists(dir / "1234.ELS"));
+}
+
 TEST_F(VerdictTest, ANewDayIsValidatedAgain) {
   ASSERT_EQ(DoCommand(cmdValidate, nullptr), dsDone);
   SetToday(EncodeDate(2008, 6, 30));  // the declaration now lies in the future
