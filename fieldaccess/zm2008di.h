@@ -113,9 +113,11 @@ void SetFieldNum(int32_t FieldNo, int32_t Value, int32_t reserved);
  *       Return 0. */
 int32_t SetFieldVBLst(int32_t reserved1, int32_t reserved2);
 int32_t GetFieldVBLst(int32_t reserved1, int32_t reserved2);
-/* 10: copies the field's text and a zero byte into *buffer (room for
- *     65,536 bytes suffices); returns the text's length. A null reference
- *     or buffer is refused: 0, nothing written. */
+/* 10: copies the field's whole text and a zero byte into *buffer; returns
+ *     the text's length. The buffer must hold them: 65,536 bytes hold any
+ *     text a data file can store, but a longer text set in this session is
+ *     copied whole. A null reference or buffer is refused: 0, nothing
+ *     written. */
 int32_t GetFieldVBString(int32_t FieldNo, char **buffer);
 /* 11: see the commands and statuses above. */
 int32_t zmDoCommand(int32_t Command, const char *Param, int32_t reserved);
