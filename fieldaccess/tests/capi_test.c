@@ -237,6 +237,9 @@ static void TestOpen(void) {
   int32_t got = L.zmDoCommand(ZM_CMD_OPEN, folder, 0);
   CHECK(got == ZM_OK, "a folder answered %d", got);
   LAST_ERROR_IS("");
+  struct stat st;
+  CHECK(L.zmDoCommand(ZM_CMD_SAVE, NULL, 0) == ZM_ERROR && stat(folder, &st) == 0 && S_ISDIR(st.st_mode),
+        "a save over the folder fails and leaves it");
   L.zmDoCommand(ZM_CMD_CLOSE, NULL, 0);
 }
 
