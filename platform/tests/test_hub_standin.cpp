@@ -84,6 +84,26 @@ TEST(HubStandIn, RecordsWhatItReceives) {
   EXPECT_FALSE(IsWindow(handle));
 }
 
+TEST(HubStandIn, EndsWithTheProcessThatStartedIt) {
+  testing::TIsolatedUser user;
+  const std::string record = user.Root / "record.txt", ready = user.Root / "ready";
+  // A test process that starts the stand-in and ends without stopping it.
+  pid_t test = ::fork();
+  if (test == 0) {
+    pid_t hub = ::fork();
+    if (hub == 0) {
+      ::execl(ZM_HUBSTANDIN, ZM_HUBSTANDIN, "--record", record.c_str(), "--ready", ready.c_str(), nullptr);
+      ::_exit(127);
+    }
+    ::_exit(WaitFor([&] { return std::filesystem::exists(ready); }) ? 0 : 1);
+  }
+  int status = -1;
+  ASSERT_EQ(::waitpid(test, &status, 0), test);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  const HWND handle = static_cast<HWND>(std::stoul(ReadFile(ready)));
+  EXPECT_TRUE(WaitFor([&] { return !IsWindow(handle); }));
+}
+
 TEST(HubStandIn, AsksTheHubsQuery) {
   testing::TIsolatedUser user;
   TWindowEndpoint module("TfmMain", "DI");

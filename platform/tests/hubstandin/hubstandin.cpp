@@ -13,8 +13,9 @@
 //   ("0xC001", "0x00010004"), lParam decimal ("123"). Each line is flushed
 //   as it is written. Once the window is published its handle (decimal) is
 //   written to the ready file (written whole, then renamed into place), so a
-//   test can wait for that file. Runs until SIGTERM or SIGINT; it answers
-//   every sent message with 0.
+//   test can wait for that file. Runs until SIGTERM or SIGINT, or until the
+//   process (the thread) that started it ends, so a test that stops early
+//   leaves no stand-in behind; it answers every sent message with 0.
 //
 // Asking (the hub's query):
 //   zm_hubstandin --query <handle> [--wparam <n>] [--hub-message <name>] [--timeout <ms>]
@@ -25,6 +26,9 @@
 //
 // The windows live in $XDG_RUNTIME_DIR/zemra-windows, so the stand-in and the
 // module must run with the same XDG_RUNTIME_DIR.
+#include <sys/prctl.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -102,6 +106,9 @@ int main(int argc, char **argv) {
     }
     std::signal(SIGTERM, OnSignal);
     std::signal(SIGINT, OnSignal);
+    // Ends with whoever started it (a parent that is already gone included).
+    const pid_t parent = ::getppid();
+    if (::prctl(PR_SET_PDEATHSIG, SIGTERM) != 0 || ::getppid() != parent) Stop = 1;
 
     zm::TWindowEndpoint window(options["--class"], options["--title"]);
     window.SetWindowProc([&](const zm::TWindowMessage &m) -> int32_t {
