@@ -36,7 +36,9 @@ std::vector<std::string> SplitParameters(const std::string &text) {
   return args;
 }
 
-// The program's path along $PATH; empty when it is not there.
+// The program's path along $PATH; empty when it is not there. Only
+// absolute entries count: an empty or relative one would run whatever
+// program of that name lies in the current folder (a data folder, say).
 std::string FindProgram(const std::string &name) {
   const char *path = std::getenv("PATH");
   std::string dirs = path ? path : "/usr/local/bin:/usr/bin:/bin";
@@ -44,9 +46,10 @@ std::string FindProgram(const std::string &name) {
   while (pos <= dirs.size()) {
     size_t colon = dirs.find(':', pos);
     std::string dir = dirs.substr(pos, colon == std::string::npos ? std::string::npos : colon - pos);
-    std::string candidate = (dir.empty() ? std::string(".") : dir) + "/" + name;
+    std::string candidate = dir + "/" + name;
     struct stat st {};
-    if (::stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(candidate.c_str(), X_OK) == 0)
+    if (!dir.empty() && dir[0] == '/' && ::stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+        ::access(candidate.c_str(), X_OK) == 0)
       return candidate;
     if (colon == std::string::npos) break;
     pos = colon + 1;

@@ -99,6 +99,20 @@ TEST(ShellExecute, FailuresGiveTheShellsCodes) {
   desktop.Env.Set("PATH", docs / "empty");
   EXPECT_EQ(ShellExecuteFile(TShellOperation::Open, docs / "a.txt", ""), ShellResult::NoAssociation);
   EXPECT_EQ(ShellExecuteFile(TShellOperation::Print, docs / "a.txt", ""), ShellResult::NoAssociation);
+
+  // Programs of the desktop's names in the current folder are never taken,
+  // whatever empty or relative entries PATH holds.
+  desktop.Env.Set("PATH", ":.:bin");
+  char *cwd = ::getcwd(nullptr, 0);
+  ASSERT_EQ(::chdir(desktop.Dir.Path().c_str()), 0);
+  std::filesystem::copy_file("bin/xdg-open", "xdg-open");
+  ::chmod("xdg-open", 0755);
+  const int open = ShellExecuteFile(TShellOperation::Open, docs / "a.txt", "");
+  const int print = ShellExecuteFile(TShellOperation::Print, docs / "a.txt", "");
+  ASSERT_EQ(::chdir(cwd), 0);
+  std::free(cwd);
+  EXPECT_EQ(open, ShellResult::NoAssociation);
+  EXPECT_EQ(print, ShellResult::NoAssociation);
 }
 
 }  // namespace
