@@ -30,11 +30,11 @@ std::string WithoutTrailingSlash(std::string path) {
 bool IsAbsolute(const std::string &path) { return !path.empty() && path[0] == '/'; }
 
 // The folder, made when missing; the root and unusable folders are errors.
-std::string Ensure(const std::string &path, const char *what) {
+std::string Ensure(const std::string &path, const char *what, mode_t mode = 0700) {
   std::string folder = WithoutTrailingSlash(path);
   if (!IsAbsolute(folder) || folder == "/")
     throw ESpecialFolderError(std::string("The ") + what + " folder cannot be found");
-  if (!ForceDirectories(folder))
+  if (!ForceDirectories(folder, mode))
     throw ESpecialFolderError(std::string("The ") + what + " folder " + folder + " cannot be made");
   return folder;
 }
@@ -103,13 +103,13 @@ std::string HomeFolder() {
   return home;
 }
 
-bool ForceDirectories(const std::string &path) {
+bool ForceDirectories(const std::string &path, mode_t mode) {
   if (path.empty()) return false;
   struct stat st {};
   if (::stat(path.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
   size_t slash = path.find_last_of('/');
-  if (slash != std::string::npos && slash > 0 && !ForceDirectories(path.substr(0, slash))) return false;
-  if (::mkdir(path.c_str(), 0700) == 0) return true;
+  if (slash != std::string::npos && slash > 0 && !ForceDirectories(path.substr(0, slash), mode)) return false;
+  if (::mkdir(path.c_str(), mode) == 0) return true;
   return errno == EEXIST && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
@@ -120,7 +120,7 @@ std::string SpecialFolderPath(TSpecialFolder folder) {
     case TSpecialFolder::Windows:
       return Ensure(UserConfigFolder(), "profile");
     case TSpecialFolder::CommonAppData:
-      return Ensure(CommonConfigFolder(), "all-users application data");
+      return Ensure(CommonConfigFolder(), "all-users application data", 0755);
     case TSpecialFolder::Documents:
       return Ensure(DocumentsFolder(), "documents");
   }

@@ -9,6 +9,8 @@
 // ESpecialFolderError, never giving the file-system root.
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 
 namespace zm {
@@ -22,8 +24,9 @@ std::string SpecialFolderPath(TSpecialFolder folder);
 // ESpecialFolderError when neither gives an absolute path.
 std::string HomeFolder();
 
-// Creates a folder with all missing parents (mode 0700 for new ones). False
-// when it cannot be made or the path exists but is no folder.
-bool ForceDirectories(const std::string &path);
+// Creates a folder with all missing parents (mode 0700 for new ones, or the
+// mode given, less the file-creation mask: folders shared by all users are
+// made 0755). False when it cannot be made or the path exists but is no folder.
+bool ForceDirectories(const std::string &path, mode_t mode = 0700);
 
 }  // namespace zm

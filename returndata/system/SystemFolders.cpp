@@ -29,9 +29,11 @@ std::string FolderWithoutDelimiter(int csidl) {
   throw ESpecialFolderError("The special folder " + std::to_string(csidl) + " cannot be found");
 }
 
-std::string FamilyFolder(const std::string &base) {
+// The all-users folder is made readable by every user (less the
+// file-creation mask), the per-user one private.
+std::string FamilyFolder(const std::string &base, mode_t mode) {
   std::string folder = base + FamilyFolderName;
-  ForceDirectories(folder.substr(0, folder.size() - 1));
+  ForceDirectories(folder.substr(0, folder.size() - 1), mode);
   return folder;
 }
 
@@ -59,9 +61,9 @@ std::string GetCommonAppDataFolder() {
   }
 }
 
-std::string GetUserFamilyFolder() { return FamilyFolder(GetSpecialFolder(CSIDL_APPDATA)); }
+std::string GetUserFamilyFolder() { return FamilyFolder(GetSpecialFolder(CSIDL_APPDATA), 0700); }
 
-std::string GetAllUsersFamilyFolder() { return FamilyFolder(GetCommonAppDataFolder()); }
+std::string GetAllUsersFamilyFolder() { return FamilyFolder(GetCommonAppDataFolder(), 0755); }
 
 std::string GetHubUserIniPath() { return GetUserFamilyFolder() + HubUserIniName; }
 

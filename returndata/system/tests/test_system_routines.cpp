@@ -149,10 +149,23 @@ TEST(SystemFolders, SpecialAndFamilyFolders) {
   EXPECT_TRUE(GetSpecialFolderPath(CSIDL_APPDATA, path));
   EXPECT_EQ(path, user.Root / "config");
 
-  // The family folders are made when missing.
+  // The family folders are made when missing: the per-user one private, the
+  // all-users one (and a missing all-users folder above it) readable by all.
   ASSERT_FALSE(fs::exists(user.Root / "config/Pellam Zemra"));
+  const mode_t mask = ::umask(022);
   EXPECT_EQ(GetUserFamilyFolder(), user.Root / "config/Pellam Zemra/");
   EXPECT_TRUE(fs::is_directory(user.Root / "config/Pellam Zemra"));
+  user.Env.Set("XDG_CONFIG_DIRS", user.Root / "etc-xdg/new");
+  EXPECT_EQ(GetAllUsersFamilyFolder(), user.Root / "etc-xdg/new/Pellam Zemra/");
+  ::umask(mask);
+  struct stat st {};
+  ASSERT_EQ(::stat((user.Root / "config/Pellam Zemra").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0700u);
+  for (const char *folder : {"etc-xdg/new", "etc-xdg/new/Pellam Zemra"}) {
+    ASSERT_EQ(::stat((user.Root / folder).c_str(), &st), 0) << folder;
+    EXPECT_EQ(st.st_mode & 07777, 0755u) << folder;
+  }
+  user.Env.Set("XDG_CONFIG_DIRS", user.Root / "etc-xdg");
   EXPECT_EQ(GetAllUsersFamilyFolder(), user.Root / "etc-xdg/Pellam Zemra/");
   EXPECT_TRUE(fs::is_directory(user.Root / "etc-xdg/Pellam Zemra"));
   EXPECT_EQ(GetHubUserIniPath(), user.Root / "config/Pellam Zemra/ZemraKestrom.ini");
