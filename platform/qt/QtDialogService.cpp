@@ -62,6 +62,9 @@ TDialogButton TQtDialogService::Show(TDialogKind kind, const std::string &text,
                                    : QApplication::applicationName();
   QMessageBox box(row.Icon, title, DisplayText(text), QMessageBox::NoButton,
                   Parent_ ? Parent_ : QApplication::activeWindow());
+  // Texts carry file names and values from outside: shown as they are, never
+  // read as markup.
+  box.setTextFormat(Qt::PlainText);
   std::vector<std::pair<QAbstractButton *, TDialogButton>> made;
   std::vector<TDialogButton> offered = buttons.empty() ? std::vector<TDialogButton>{TDialogButton::OK} : buttons;
   for (TDialogButton b : offered) {

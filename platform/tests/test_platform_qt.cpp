@@ -69,12 +69,14 @@ TEST(QtMessageNotifier, AFailingWindowProcedureIsReportedInABox) {
 struct TBoxAnswer {
   QString Text, Title;
   QStringList Buttons;
+  Qt::TextFormat Format = Qt::AutoText;
   void Click(const QString &button) {
     QTimer::singleShot(0, [this, button] {
       auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
       if (!box) return;
       Text = box->text();
       Title = box->windowTitle();
+      Format = box->textFormat();
       for (QAbstractButton *b : box->buttons()) Buttons << b->text().remove('&');
       for (QAbstractButton *b : box->buttons())
         if (b->text().remove('&') == button) b->click();
@@ -104,6 +106,13 @@ TEST(QtDialogService, ShowsTheBoxAndAnswersTheButton) {
                          {TDialogButton::Yes, TDialogButton::No, TDialogButton::Cancel}, "DI"),
             TDialogButton::Cancel);
   EXPECT_EQ(second.Title, "DI");
+
+  // A file name that looks like markup is shown as it is.
+  TBoxAnswer third;
+  third.Click("OK");
+  dialogs.ShowInformation("The specified file \"/tmp/<b>x</b>.pdf\" was not found.");
+  EXPECT_EQ(third.Text, "The specified file \"/tmp/<b>x</b>.pdf\" was not found.");
+  EXPECT_EQ(third.Format, Qt::PlainText);
 }
 
 TEST(ScriptedDialogService, RecordsAndAnswersFromItsScript) {
