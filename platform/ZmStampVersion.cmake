@@ -31,6 +31,11 @@ function(zm_stamp_version target)
   list(GET parts 1 minor)
   list(GET parts 2 release)
   list(GET parts 3 build)
+  # The version words are read back as signed 32-bit numbers: a major or
+  # release number from 32768 up would not read as a version at all.
+  if(major GREATER 32767 OR release GREATER 32767)
+    message(FATAL_ERROR "zm_stamp_version: '${version}' has a major or release number above 32767")
+  endif()
   # Little-endian bytes of the three words.
   set(bytes "")
   foreach(word 4277077181 "${major}*65536+${minor}" "${release}*65536+${build}" 0)
