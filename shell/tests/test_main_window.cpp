@@ -21,6 +21,7 @@
 #include "shell/StartupParameters.h"
 #include "shell/tests/ExampleReturn.h"
 #include "shell/tests/QtTestApp.h"
+#include "shell/tests/ModuleTest.h"
 #include "shell/tests/ShellTestSupport.h"
 
 namespace zm {
@@ -43,18 +44,8 @@ std::string StartLine(const TfmMain &fm, int32_t lParam) {
   return "START " + Hex(fm.StartMessageId, 4) + " " + Hex(fm.Handle(), 8) + " " + std::to_string(lParam);
 }
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public test::TModuleTest {
  protected:
-  void SetUp() override {
-    test::EnsureApp();
-    SetDialogService(&Dialogs);
-    SetStartupParameters({});
-  }
-  void TearDown() override {
-    SetDialogService(nullptr);
-    SetStartupParameters({});
-  }
-
   std::string ReturnFile(const std::string &no = "123") const { return Home.DataDir() + "/" + no + ".FRM"; }
 
   std::vector<std::string> Args(const std::string &no = "123") const {
@@ -73,8 +64,6 @@ class MainWindowTest : public ::testing::Test {
     return texts;
   }
 
-  TTestHome Home;
-  TScriptedDialogService Dialogs;
 };
 
 TEST_F(MainWindowTest, ValidReturnStartsNotifiesSavesAndClosesWithCode2) {

@@ -25,6 +25,7 @@
 #include "shell/StartupParameters.h"
 #include "shell/tests/ExampleReturn.h"
 #include "shell/tests/QtTestApp.h"
+#include "shell/tests/ModuleTest.h"
 #include "shell/tests/ShellTestSupport.h"
 #include "validation/DIFormValidation.h"
 
@@ -35,18 +36,8 @@ using test::TTestHome;
 
 const std::string Standalone = "This application cannot be run standalone.\rIt must be launched from Zemra Kestrom.\r\r";
 
-class ProgramStartTest : public ::testing::Test {
+class ProgramStartTest : public test::TModuleTest {
  protected:
-  void SetUp() override {
-    test::EnsureApp();
-    SetDialogService(&Dialogs);
-    SetStartupParameters({});
-  }
-  void TearDown() override {
-    SetDialogService(nullptr);
-    SetStartupParameters({});
-  }
-
   // A hub program in its own folder that leaves a mark when started.
   std::string InstallHub(const std::string &name) const {
     const std::string folder = Home.Root() + "/Zemra Kestrom";
@@ -58,8 +49,6 @@ class ProgramStartTest : public ::testing::Test {
   }
   std::string Mark() const { return Home.Root() + "/hub-started"; }
 
-  TTestHome Home;
-  TScriptedDialogService Dialogs;
 };
 
 TEST_F(ProgramStartTest, WithoutTheHubOnlyTheInstallBoxIsShown) {

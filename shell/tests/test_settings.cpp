@@ -13,6 +13,7 @@
 #include "shell/ShellOpen.h"
 #include "shell/WindowPlacement.h"
 #include "shell/tests/QtTestApp.h"
+#include "shell/tests/ModuleTest.h"
 #include "shell/tests/ShellTestSupport.h"
 
 namespace zm {
@@ -20,19 +21,11 @@ namespace {
 
 using test::TTestHome;
 
-class SettingsTest : public ::testing::Test {
+class SettingsTest : public test::TModuleTest {
  protected:
-  void SetUp() override {
-    test::EnsureApp();
-    SetDialogService(&Dialogs);
-  }
-  void TearDown() override { SetDialogService(nullptr); }
-
   void UserIni(const std::string &text) const { TTestHome::WriteFile(GetHubUserIniPath(), text); }
   void AllUsersIni(const std::string &text) const { TTestHome::WriteFile(GetHubAllUsersIniPath(), text); }
 
-  TTestHome Home;
-  TScriptedDialogService Dialogs;
 };
 
 TEST_F(SettingsTest, SoftwareProviderDecidesWhereOpenInLastSavedPositionIsRead) {
