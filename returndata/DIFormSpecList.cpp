@@ -4,14 +4,8 @@ namespace zm {
 
 namespace {
 
-// Tag, Mandatory, DataType, MaxOccurs, GroupRange, Description, Spare,
-// MaxLength, VRules, NRules.
-struct TSpecRow {
-  const char *Tag, *Mandatory, *DataType, *MaxOccurs, *GroupRange, *Description, *Spare,
-      *MaxLength, *VRules, *NRules;
-};
 
-constexpr TSpecRow DIRows[] = {
+constexpr TELSSpecRow DIRows[] = {
     {"AWR", "Y", "TEXT", "", "", "Form type", "", "2", "V77 V133 V145", ""},
     {"ABB", "Y", "INTEGER", "", "", "Year of return", "", "4", "V77 V133 V145", ""},
     {"AAE", "Y", "Integer", "", "", "Tax agent number", "", "8", "V21 V77 V85 V112A V112B V113 V1211", ""},
@@ -42,11 +36,6 @@ std::shared_ptr<const TDIFormSpecList> TDIFormSpecList::Shared() {
   return List;
 }
 
-void TDIFormSpecList::Populate() {
-  Clear();
-  for (const TSpecRow &r : DIRows)
-    NewDetail()->Set(r.Tag, r.Mandatory, r.DataType, r.MaxOccurs, r.GroupRange, r.Description,
-                     r.Spare, r.MaxLength, r.VRules, r.NRules);
-}
+void TDIFormSpecList::Populate() { Fill(DIRows); }
 
 }  // namespace zm

@@ -86,6 +86,13 @@ TELSFormSpecList::~TELSFormSpecList() { Items_.clear(); }
 
 void TELSFormSpecList::Clear() { Items_.clear(); }
 
+void TELSFormSpecList::Fill(std::span<const TELSSpecRow> Rows) {
+  Clear();
+  for (const TELSSpecRow &R : Rows)
+    NewDetail()->Set(R.Tag, R.Mandatory, R.DataType, R.MaxOccurs, R.GroupRange, R.Description, R.Spare,
+                     R.MaxLength, R.VRules, R.NRules);
+}
+
 TELSFormSpecDetail *TELSFormSpecList::NewDetail() {
   Items_.push_back(std::make_unique<TELSFormSpecDetail>());
   return Items_.back().get();

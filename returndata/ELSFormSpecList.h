@@ -9,7 +9,7 @@
 //     static std::unique_ptr<TMySpecList> Create() {
 //       return Populated(std::unique_ptr<TMySpecList>(new TMySpecList));
 //     }
-//     void Populate() override;   // Clear, then NewDetail()->Set(...) per row
+//     void Populate() override;   // Fill(rows of the table)
 //    protected:
 //     TMySpecList() = default;
 //   };
@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,6 +80,14 @@ class TELSFormSpecDetail {
   std::string GroupEndTag() const;
 };
 
+// One row of a specification table: the ten texts of TELSFormSpecDetail::Set,
+// in its order (tag, mandatory, type, max. occurrences, group range,
+// description, spare, max. length, V codes, N/M codes).
+struct TELSSpecRow {
+  const char *Tag, *Mandatory, *DataType, *MaxOccurs, *GroupRange, *Description, *Spare, *MaxLength, *VRules,
+      *NRules;
+};
+
 class TELSFormSpecList {
  public:
   virtual ~TELSFormSpecList();
@@ -106,6 +115,9 @@ class TELSFormSpecList {
 
  protected:
   TELSFormSpecList() = default;
+
+  // Empties the list and adds one entry per row, in order (for Populate).
+  void Fill(std::span<const TELSSpecRow> Rows);
 
   // Fills a newly made list; the concrete class's Create returns the result.
   template <class T>

@@ -1,34 +1,17 @@
 #include "validation/ScheduleSpecLists.h"
 
-#include <span>
-
 namespace zm {
 
 namespace {
 
-// One specification row: the ten texts that TELSFormSpecDetail::Set takes, in
-// its order (tag, mandatory, type, max. occurrences, group range,
-// description, spare, max. length, V codes, N/M codes).
-struct TSpecRow {
-  const char *Tag, *Mandatory, *DataType, *MaxOccurs, *GroupRange, *Description, *Spare, *MaxLength, *VRules,
-      *NRules;
-};
-
-void Fill(TELSFormSpecList &List, std::span<const TSpecRow> Rows) {
-  List.Clear();
-  for (const TSpecRow &R : Rows)
-    List.NewDetail()->Set(R.Tag, R.Mandatory, R.DataType, R.MaxOccurs, R.GroupRange, R.Description, R.Spare,
-                          R.MaxLength, R.VRules, R.NRules);
-}
-
-const TSpecRow LRows[] = {
+const TELSSpecRow LRows[] = {
     {"XXX", "Y", "Text", "", "", "Start of schedule information", "", "1", "V368 V1624A V1624B V1624D", ""},
     {"GRW", "Y", "Text", "49", "GRW-GRY", "Role/s to be updated", "", "1", "V35 V1623", "N339"},
     {"GRX", "Y", "Integer", "49", "GRW-GRY", "Correspondence type/s selected", "", "2", "V35 V1623", "N340"},
     {"GRY", "Y", "Text", "49", "GRW-GRY", "Correspondence to be received by Agent/Client", "", "1", "V35", "N341"},
 };
 
-const TSpecRow ZRows[] = {
+const TELSSpecRow ZRows[] = {
     {"XXX", "", "TEXT", "", "", "Start of schedule information", "", "1", "V368 V1624A V1624C V1624E V1628 V1629", ""},
     {"GSI", "", "Integer", "", "", "Australian Business Number", "", "11", "V1200 V1204 V1629 V1634 V1635A", "N241"},
     {"GSJ", "", "Integer", "", "", "Business Number - Division Part", "", "3", "V1635A", ""},
@@ -46,7 +29,7 @@ const TSpecRow ZRows[] = {
     {"GRY", "", "Text", "49", "GRW-GRY", "Correspondence to be received by Agent/Client", "", "1", "V35 V1628 V1629", "N341"},
 };
 
-const TSpecRow BHRows[] = {
+const TELSSpecRow BHRows[] = {
     {"XXX", "", "Text", "", "", "Start of schedule information", "", "2", "V35 V368 V480B V480D V480E V480G", ""},
     {"FEG", "", "Text", "100", "FEG-FEJ", "Associated person - sex code", "", "1", "V35 V243A V243B V404", ""},
     {"FDX", "", "Rstd name text", "100", "FEG-FEJ", "Name of associated person - title", "", "15", "V243A V243B V404 V1215", ""},
@@ -64,7 +47,7 @@ const TSpecRow BHRows[] = {
     {"IJR", "", "Integer", "M", "FEK-IJR", "ACN/ARBN of the Associate Organisation", "", "9", "V19 V1939", ""},
 };
 
-const TSpecRow ARows[] = {
+const TELSSpecRow ARows[] = {
     {"XXX", "", "Text", "", "", "Start of schedule information", "", "1", "V35 V117J V360 V364 V368 V513 V802", ""},
     {"AEB", "Y", "Text", "", "", "Text of other attachments", "", "", "", ""},
 };
@@ -74,21 +57,21 @@ const TSpecRow ARows[] = {
 std::unique_ptr<TLScheduleSpecList> TLScheduleSpecList::Create() {
   return Populated(std::unique_ptr<TLScheduleSpecList>(new TLScheduleSpecList));
 }
-void TLScheduleSpecList::Populate() { Fill(*this, LRows); }
+void TLScheduleSpecList::Populate() { Fill(LRows); }
 
 std::unique_ptr<TZScheduleSpecList> TZScheduleSpecList::Create() {
   return Populated(std::unique_ptr<TZScheduleSpecList>(new TZScheduleSpecList));
 }
-void TZScheduleSpecList::Populate() { Fill(*this, ZRows); }
+void TZScheduleSpecList::Populate() { Fill(ZRows); }
 
 std::unique_ptr<TBHScheduleSpecList> TBHScheduleSpecList::Create() {
   return Populated(std::unique_ptr<TBHScheduleSpecList>(new TBHScheduleSpecList));
 }
-void TBHScheduleSpecList::Populate() { Fill(*this, BHRows); }
+void TBHScheduleSpecList::Populate() { Fill(BHRows); }
 
 std::unique_ptr<TAScheduleSpecList> TAScheduleSpecList::Create() {
   return Populated(std::unique_ptr<TAScheduleSpecList>(new TAScheduleSpecList));
 }
-void TAScheduleSpecList::Populate() { Fill(*this, ARows); }
+void TAScheduleSpecList::Populate() { Fill(ARows); }
 
 }  // namespace zm
