@@ -16,6 +16,25 @@ struct TRuleCase {
   std::string Expected;  // the exact message; empty when the rule passes
 };
 
+// Binds a rule routine to its inputs; the case adds Messages and AddLineBreak.
+// V, Two and Three name the arity at the call site.
+template <auto Rule, typename... Inputs>
+auto Call(Inputs... In) {
+  return [=](std::string &M, bool L) { return Rule(In..., M, L); };
+}
+template <auto Rule, typename A>
+auto V(A Value) {
+  return Call<Rule>(Value);
+}
+template <auto Rule, typename A, typename B>
+auto Two(A First, B Second) {
+  return Call<Rule>(First, Second);
+}
+template <auto Rule, typename A, typename B, typename C>
+auto Three(A First, B Second, C Third) {
+  return Call<Rule>(First, Second, Third);
+}
+
 // Runs every case twice: without a line break, and with one, which must add
 // exactly one carriage return after a message and nothing after a pass. Text
 // already in Messages is kept.

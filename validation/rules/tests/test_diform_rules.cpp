@@ -11,15 +11,9 @@ namespace zm {
 namespace {
 
 using test::TRuleCase;
+using test::Two;
+using test::V;
 
-template <auto Rule>
-auto V(std::string Value) {
-  return [=](std::string &M, bool L) { return Rule(Value, M, L); };
-}
-template <auto Rule, typename A, typename B>
-auto Two(A First, B Second) {
-  return [=](std::string &M, bool L) { return Rule(First, Second, M, L); };
-}
 template <auto Rule>
 auto Lines(TRuleList First, TRuleList Second) {
   return [=](std::string &M, bool L) { return Rule(First, Second, M, L); };

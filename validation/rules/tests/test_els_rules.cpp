@@ -10,23 +10,14 @@
 namespace zm {
 namespace {
 
+using test::Three;
 using test::TRuleCase;
+using test::Two;
+using test::V;
 
-template <auto Rule>
-auto V(std::string Value) {
-  return [=](std::string &M, bool L) { return Rule(Value, M, L); };
-}
 template <auto Rule>
 auto VD(std::string Value, std::string Description = "Surname") {
   return [=](std::string &M, bool L) { return Rule(Value, Description, M, L); };
-}
-template <auto Rule>
-auto Two(std::string A, std::string B) {
-  return [=](std::string &M, bool L) { return Rule(A, B, M, L); };
-}
-template <auto Rule>
-auto Three(std::string A, std::string B, std::string C) {
-  return [=](std::string &M, bool L) { return Rule(A, B, C, M, L); };
 }
 
 TEST(IdentifierRules, PassingAndFailingValues) {
