@@ -6,11 +6,13 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "validation/rules/RuleDates.h"
 #include "validation/tests/TestControllers.h"
 
 namespace zm::test {
@@ -54,6 +56,15 @@ inline void RunDispatchCases(const std::vector<TDispatchCase> &Cases) {
     V.Validate();
     EXPECT_EQ(V.Messages, Case.Finding.empty() ? std::vector<std::string>{} : std::vector<std::string>{Case.Finding});
   }
+}
+
+// The Date8 text (ddmmyyyy) of a day number.
+inline std::string Date8(TDate Date) {
+  int32_t y = 0, m = 0, d = 0;
+  DecodeDate(Date, y, m, d);
+  char Text[16];
+  std::snprintf(Text, sizeof Text, "%02d%02d%04d", d, m, y);
+  return Text;
 }
 
 // The findings of a run that begin with one of the codes (and " - ").

@@ -2,7 +2,6 @@
 // V397A), run through the edit-code dispatch on tag text.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 
 #include "validation/ValidationControl.h"
 #include "validation/rules/RuleClock.h"
@@ -13,15 +12,8 @@ namespace {
 
 using Lines = std::vector<std::string>;
 using test::FindingsOf;
+using test::Date8;
 using test::RunDispatchCases;
-
-std::string Date8(TDate Date) {
-  int32_t y = 0, m = 0, d = 0;
-  DecodeDate(Date, y, m, d);
-  char Text[16];
-  std::snprintf(Text, sizeof Text, "%02d%02d%04d", d, m, y);
-  return Text;
-}
 
 const TDate kToday = EncodeDate(2008, 7, 15);
 

@@ -2,7 +2,6 @@
 // edit-code dispatch on tag text.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <map>
 
 #include "validation/ValidationControl.h"
@@ -13,15 +12,8 @@ namespace zm {
 namespace {
 
 using Lines = std::vector<std::string>;
+using test::Date8;
 using test::RunDispatchCases;
-
-std::string Date8(TDate Date) {
-  int32_t y = 0, m = 0, d = 0;
-  DecodeDate(Date, y, m, d);
-  char Text[16];
-  std::snprintf(Text, sizeof Text, "%02d%02d%04d", d, m, y);
-  return Text;
-}
 
 TEST(RegistrationRules, NamesOfAssociatedNonIndividualsAndIndividuals) {
   const std::string V403 = "V403 - Non-individual name details incomplete (Field FEK)";
