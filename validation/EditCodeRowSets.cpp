@@ -5,11 +5,15 @@
 namespace zm {
 
 void AddEditRowsGeneral(TEditCodeTable &VTable, TEditCodeTable &MTable);
+void AddEditRowsV173ToV397A(TEditCodeTable &VTable, TEditCodeTable &MTable);  // rules/RowsV173ToV397A.cpp
+void AddEditRowsV403ToV479A(TEditCodeTable &VTable, TEditCodeTable &MTable);  // rules/RowsV403ToV479A.cpp
 
 namespace {
 
 const TEditRowSet RowSets[] = {
     AddEditRowsGeneral,
+    AddEditRowsV173ToV397A,
+    AddEditRowsV403ToV479A,
 };
 
 }  // namespace

@@ -2,6 +2,9 @@
 #pragma once
 
 #include "validation/rules/AddressRules.h"
+#include "validation/rules/ApplicationRules.h"
+#include "validation/rules/BusinessRules.h"
+#include "validation/rules/ContactRules.h"
 #include "validation/rules/DIFormRules.h"
 #include "validation/rules/DataTypeRule.h"
 #include "validation/rules/DataTypeRules.h"
@@ -10,10 +13,13 @@
 #include "validation/rules/IdentifierRules.h"
 #include "validation/rules/NameFieldRules.h"
 #include "validation/rules/NoteRules.h"
+#include "validation/rules/RegistrationRules.h"
+#include "validation/rules/ReportRequestRules.h"
 #include "validation/rules/ReturnRules.h"
 #include "validation/rules/RuleClock.h"
 #include "validation/rules/RuleDates.h"
 #include "validation/rules/RuleLists.h"
 #include "validation/rules/RuleMessages.h"
+#include "validation/rules/ScheduleRules.h"
 #include "validation/rules/TestIdentifiers.h"
 #include "validation/rules/WordingChecks.h"

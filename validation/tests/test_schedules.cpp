@@ -78,18 +78,21 @@ TEST(ScheduleControllers, NameGroups) {
 
 TEST(ScheduleControllers, ValidateTheirSections) {
   test::TRowValidation V({test::TextRow("AWR")});
-  V.LoadTagFile({"^AWRDI", "^XXXZ", "^GSNSMITH", "^GSRA", "^GSRB", "^GSRC", "^ZZZ", "^XXXA", "^ZZZ"});
+  // A return of type CP may carry schedule Z but not A.
+  V.LoadTagFile({"^AWRCP", "^XXXZ", "^GSNSMITH", "^GSRA", "^GSRB", "^GSRC", "^ZZZ", "^XXXA", "^ZZZ"});
   V.Validate();
   EXPECT_EQ(Known(V.Messages),
             (Lines{"V76 - No data should appear after tag ZZZ",
                    // Z: M505 on the absent first name, three GSR where two are allowed.
                    "M505 - First name field is blank (First Name)",
                    "V55 - Number of occurrences for this field exceeded (Non-Individual Name)",
-                   // A: no AEB.
-                   "V17 - Mandatory field not present or complete (Text of other attachments)"}));
+                   // A: no AEB, and not a schedule of a CP return.
+                   "V17 - Mandatory field not present or complete (Text of other attachments)",
+                   "V368 - Schedule type is not valid for this return form"}));
   // A schedule section never gets V4 or V76 of its own.
   EXPECT_EQ(Known(V.Schedules().Items(1)->Messages),
-            Lines{"V17 - Mandatory field not present or complete (Text of other attachments)"});
+            (Lines{"V17 - Mandatory field not present or complete (Text of other attachments)",
+                   "V368 - Schedule type is not valid for this return form"}));
 }
 
 }  // namespace

@@ -117,7 +117,7 @@ TEST(Schedules, FindingsAndEventsOfScheduleControllers) {
   test::TRowValidation V({TextRow("AWR")});
   TRecorder R;
   R.Attach(V);  // before the load: the schedules take the events from AddSchedule
-  V.LoadTagFile({"^AWRDI", "^QQQ", "^XXXA", "^ZZZ"});
+  V.LoadTagFile({"^AWRCR", "^QQQ", "^XXXA", "^ZZZ"});  // a return type that may carry A
   EXPECT_FALSE(V.Validate());
   EXPECT_EQ(Known(V.Messages), (Lines{"V3 - Invalid tag (QQQ)",
                                       "V17 - Mandatory field not present or complete (Text of other attachments)"}));
@@ -128,7 +128,7 @@ TEST(Schedules, FindingsAndEventsOfScheduleControllers) {
 
 TEST(Schedules, NoDuplicateTestAcrossControllersAndStopAfterTheFirstInvalidSchedule) {
   test::TRowValidation V({TextRow("AWR")});
-  V.LoadTagFile({"^AWRDI", "^XXXA", "^ZZZ", "^XXXA", "^ZZZ"});
+  V.LoadTagFile({"^AWRCR", "^XXXA", "^ZZZ", "^XXXA", "^ZZZ"});
   EXPECT_FALSE(V.Validate());
   const std::string V17 = "V17 - Mandatory field not present or complete (Text of other attachments)";
   const std::string V76 = "V76 - No data should appear after tag ZZZ";
@@ -140,7 +140,8 @@ TEST(Schedules, NoDuplicateTestAcrossControllersAndStopAfterTheFirstInvalidSched
   V.Items.Clear();
   V.Items.New()->Tag = "ZZZ";
   EXPECT_FALSE(V.Validate());
-  EXPECT_EQ(Known(V.Messages), Lines{V17});
+  // Without its AWR the main section names no return type that may carry A.
+  EXPECT_EQ(Known(V.Messages), (Lines{V17, "V368 - Schedule type is not valid for this return form"}));
   EXPECT_FALSE(V.Schedules().Items(0)->StopOnFirstError);  // a schedule never stops
 }
 
