@@ -5,11 +5,15 @@
 namespace zm {
 
 void AddEditRowsGeneral(TEditCodeTable &VTable, TEditCodeTable &MTable);
+void AddEditRowsV479BToV1195(TEditCodeTable &VTable, TEditCodeTable &MTable);
+void AddEditRowsV1203ToV1638B(TEditCodeTable &VTable, TEditCodeTable &MTable);
 
 namespace {
 
 const TEditRowSet RowSets[] = {
     AddEditRowsGeneral,
+    AddEditRowsV479BToV1195,
+    AddEditRowsV1203ToV1638B,
 };
 
 }  // namespace
