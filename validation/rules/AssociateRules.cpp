@@ -25,7 +25,8 @@ bool RuleV480A(std::string_view ParentFBH, std::string_view FEJ, std::string_vie
 bool RuleV480B(std::string_view FBH, const TRuleList &ScheduleNames, const TRuleList &FEJ, const TRuleList &FEM,
                std::string_view Description, std::string &Messages, bool AddLineBreak) {
   const bool failed = IsOneOf(FBH, {"FPT", "PTR"}) &&
-                      (!HasBH(ScheduleNames) || AnyIsOneOf(FEJ, {"DTC", "TET", "POC", "OBC"}) || ListContains(FEM, "TET"));
+                      (!HasBH(ScheduleNames) || AnyIsOneOf(FEJ, {"DTC", "TET", "POC", "OBC"}) ||
+                       ListContains(FEM, "TET"));
   return AppendMessage(failed, AddLineBreak, "V480B - Position held type must be 'partner' (", Description, ")",
                        Messages);
 }
@@ -33,7 +34,8 @@ bool RuleV480B(std::string_view FBH, const TRuleList &ScheduleNames, const TRule
 bool RuleV480D(std::string_view FBH, const TRuleList &ScheduleNames, const TRuleList &FEJ, const TRuleList &FEM,
                std::string_view Description, std::string &Messages, bool AddLineBreak) {
   const bool failed = IsOneOf(FBH, {"DES", "FXT", "DST", "DTT", "DIT", "CMT", "PUT", "PQT", "HYT", "FUT"}) &&
-                      (!HasBH(ScheduleNames) || AnyIsOneOf(FEJ, {"DTC", "PRP", "OBC", "POC"}) || ListContains(FEM, "PRP"));
+                      (!HasBH(ScheduleNames) || AnyIsOneOf(FEJ, {"DTC", "PRP", "OBC", "POC"}) ||
+                       ListContains(FEM, "PRP"));
   return AppendMessage(failed, AddLineBreak, "V480D - Position held type must be 'trustee' (", Description, ")",
                        Messages);
 }
@@ -70,9 +72,10 @@ bool RuleV480K(std::string_view FBH, const TRuleList &FEJ, const TRuleList &FEM,
                std::string &Messages, bool AddLineBreak) {
   const bool failed = IsOneOf(FBH, kPartnerships) && ((ListContains(FEJ, "PRP") && CountNonEmpty(FEM) == 0) ||
                                                       (ListContains(FEM, "PRP") && CountNonEmpty(FEJ) == 0));
-  return AppendMessage(failed, AddLineBreak,
-                       "V480K - A partnership requires details of at least two associated individuals or organisations (",
-                       Description, ")", Messages);
+  return AppendMessage(
+      failed, AddLineBreak,
+      "V480K - A partnership requires details of at least two associated individuals or organisations (", Description,
+      ")", Messages);
 }
 
 bool RuleV480L(std::string_view FBH, const TRuleList &FEJ, std::string_view Description, std::string &Messages,
