@@ -4,7 +4,7 @@
 #include "validation/EditCodeDispatch.h"
 #include "validation/rules/AssociateRules.h"
 #include "validation/rules/ClientRequestRules.h"
-#include "validation/rules/RegistrationRules.h"
+#include "validation/rules/RegistrationApplicationRules.h"
 
 namespace zm {
 

@@ -16,7 +16,7 @@
 #include "validation/rules/NoteRules.h"
 #include "validation/rules/PAYGRules.h"
 #include "validation/rules/PreferenceRules.h"
-#include "validation/rules/RegistrationRules.h"
+#include "validation/rules/RegistrationApplicationRules.h"
 #include "validation/rules/ReturnRules.h"
 #include "validation/rules/RuleClock.h"
 #include "validation/rules/RuleDates.h"

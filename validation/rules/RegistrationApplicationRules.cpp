@@ -1,4 +1,4 @@
-#include "validation/rules/RegistrationRules.h"
+#include "validation/rules/RegistrationApplicationRules.h"
 
 #include "validation/rules/RuleDates.h"
 #include "validation/rules/RuleLists.h"
