@@ -7,6 +7,8 @@ namespace zm {
 void AddEditRowsGeneral(TEditCodeTable &VTable, TEditCodeTable &MTable);
 void AddEditRowsV173ToV397A(TEditCodeTable &VTable, TEditCodeTable &MTable);  // rules/RowsV173ToV397A.cpp
 void AddEditRowsV403ToV479A(TEditCodeTable &VTable, TEditCodeTable &MTable);  // rules/RowsV403ToV479A.cpp
+void AddEditRowsV479BToV1195(TEditCodeTable &VTable, TEditCodeTable &MTable);
+void AddEditRowsV1203ToV1638B(TEditCodeTable &VTable, TEditCodeTable &MTable);
 
 namespace {
 
@@ -14,6 +16,8 @@ const TEditRowSet RowSets[] = {
     AddEditRowsGeneral,
     AddEditRowsV173ToV397A,
     AddEditRowsV403ToV479A,
+    AddEditRowsV479BToV1195,
+    AddEditRowsV1203ToV1638B,
 };
 
 }  // namespace

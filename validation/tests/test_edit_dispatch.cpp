@@ -7,13 +7,20 @@
 #include "validation/ScheduleValidation.h"
 
 namespace zm {
+
+void AddEditRowsGeneral(TEditCodeTable &VTable, TEditCodeTable &MTable);  // EditCodeRows.cpp
+
 namespace {
 
 using Lines = std::vector<std::string>;
 using test::TextRow;
 
 TEST(EditTables, HoldTheRowsOfThisSubsystem) {
-  EXPECT_EQ(VEditTable().Count(), 131);
+  // The general row set; the rule catalogues bring their own row sets.
+  TEditCodeTable GeneralV, GeneralM;
+  AddEditRowsGeneral(GeneralV, GeneralM);
+  EXPECT_EQ(GeneralV.Count(), 58);
+  EXPECT_EQ(GeneralM.Count(), 9);
   EXPECT_EQ(MEditTable().Count(), 9);
   for (const char *Code : {"V11", "V35", "V77", "V451", "V210K", "V1934H", "V1935"})
     EXPECT_NE(VEditTable().Find(Code), nullptr) << Code;

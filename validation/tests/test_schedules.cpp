@@ -83,7 +83,9 @@ TEST(ScheduleControllers, ValidateTheirSections) {
   V.Validate();
   EXPECT_EQ(Known(V.Messages),
             (Lines{"V76 - No data should appear after tag ZZZ",
-                   // Z: M505 on the absent first name, three GSR where two are allowed.
+                   // Z: no ABN or TFN, both kinds of name, M505 on the absent
+                   // first name, three GSR where two are allowed.
+                   "V1634 - ABN and TFN missing", "V1636B - Individual and non-individual name present",
                    "M505 - First name field is blank (First Name)",
                    "V55 - Number of occurrences for this field exceeded (Non-Individual Name)",
                    // A: no AEB, and not a schedule of a CP return.
