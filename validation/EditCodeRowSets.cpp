@@ -5,11 +5,13 @@
 namespace zm {
 
 void AddEditRowsGeneral(TEditCodeTable &VTable, TEditCodeTable &MTable);
+void AddEditRowsClientRegistration(TEditCodeTable &VTable, TEditCodeTable &MTable);
 
 namespace {
 
 const TEditRowSet RowSets[] = {
     AddEditRowsGeneral,
+    AddEditRowsClientRegistration,
 };
 
 }  // namespace

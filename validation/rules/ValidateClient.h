@@ -2,6 +2,7 @@
 #pragma once
 
 #include "validation/rules/AddressRules.h"
+#include "validation/rules/ClientUpdateRules.h"
 #include "validation/rules/DIFormRules.h"
 #include "validation/rules/DataTypeRule.h"
 #include "validation/rules/DataTypeRules.h"
@@ -10,6 +11,7 @@
 #include "validation/rules/IdentifierRules.h"
 #include "validation/rules/NameFieldRules.h"
 #include "validation/rules/NoteRules.h"
+#include "validation/rules/RegistrationRules.h"
 #include "validation/rules/ReturnRules.h"
 #include "validation/rules/RuleClock.h"
 #include "validation/rules/RuleDates.h"

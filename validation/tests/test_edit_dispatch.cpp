@@ -13,7 +13,8 @@ using Lines = std::vector<std::string>;
 using test::TextRow;
 
 TEST(EditTables, HoldTheRowsOfThisSubsystem) {
-  EXPECT_EQ(VEditTable().Count(), 58);
+  // 58 rows of the general set, and the rows of the rule files.
+  EXPECT_EQ(VEditTable().Count(), 58 + 35);
   EXPECT_EQ(MEditTable().Count(), 9);
   for (const char *Code : {"V11", "V35", "V77", "V451", "V210K", "V1934H", "V1935"})
     EXPECT_NE(VEditTable().Find(Code), nullptr) << Code;
