@@ -4,7 +4,7 @@
 // for any specification that names them.
 #include "validation/EditCodeDispatch.h"
 #include "validation/rules/ClientUpdateRules.h"
-#include "validation/rules/RegistrationRules.h"
+#include "validation/rules/RegistrationFormRules.h"
 
 namespace zm {
 

@@ -11,7 +11,7 @@
 #include "validation/rules/IdentifierRules.h"
 #include "validation/rules/NameFieldRules.h"
 #include "validation/rules/NoteRules.h"
-#include "validation/rules/RegistrationRules.h"
+#include "validation/rules/RegistrationFormRules.h"
 #include "validation/rules/ReturnRules.h"
 #include "validation/rules/RuleClock.h"
 #include "validation/rules/RuleDates.h"

@@ -127,7 +127,7 @@ TEST(ClientUpdateRules, FuelPurchaseDates) {
   });
 }
 
-TEST(RegistrationRules, QuestionsAndSpouseDetails) {
+TEST(RegistrationFormRules, QuestionsAndSpouseDetails) {
   const std::string Turnover = "V1964 - Annual lodgment not available due to turnover (Field CHK)";
   RunCases({
       {"V1956", {"^DZC0412"}, "V1956 - Mobile phone number incomplete (Field CHK)"},
@@ -165,7 +165,7 @@ TEST(RegistrationRules, QuestionsAndSpouseDetails) {
 }
 
 // V1936 and V1938 read a column of the group whose field lists them.
-TEST(RegistrationRules, RepeatedCategoryCodes) {
+TEST(RegistrationFormRules, RepeatedCategoryCodes) {
   struct TCase {
     std::string Code;
     Lines Tags;
@@ -203,7 +203,7 @@ Lines Known(const Lines &L) {
 }
 
 // V1939 runs in the BH schedule with the main form's entity type.
-TEST(RegistrationRules, ACNOfAnAssociatedOrganisationInScheduleBH) {
+TEST(RegistrationFormRules, ACNOfAnAssociatedOrganisationInScheduleBH) {
   struct TCase {
     std::string FBH;
     Lines Organisation;

@@ -1,4 +1,4 @@
-#include "validation/rules/RegistrationRules.h"
+#include "validation/rules/RegistrationFormRules.h"
 
 #include "returndata/Text.h"
 #include "validation/rules/RuleLists.h"
