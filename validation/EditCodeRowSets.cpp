@@ -9,6 +9,7 @@ void AddEditRowsV173ToV397A(TEditCodeTable &VTable, TEditCodeTable &MTable);  //
 void AddEditRowsV403ToV479A(TEditCodeTable &VTable, TEditCodeTable &MTable);  // rules/RowsV403ToV479A.cpp
 void AddEditRowsV479BToV1195(TEditCodeTable &VTable, TEditCodeTable &MTable);
 void AddEditRowsV1203ToV1638B(TEditCodeTable &VTable, TEditCodeTable &MTable);
+void AddEditRowsClientRegistration(TEditCodeTable &VTable, TEditCodeTable &MTable);
 
 namespace {
 
@@ -18,6 +19,7 @@ const TEditRowSet RowSets[] = {
     AddEditRowsV403ToV479A,
     AddEditRowsV479BToV1195,
     AddEditRowsV1203ToV1638B,
+    AddEditRowsClientRegistration,
 };
 
 }  // namespace
