@@ -194,13 +194,6 @@ TEST(RegistrationFormRules, RepeatedCategoryCodes) {
   }
 }
 
-// Findings of the rows that other rule files bring are left out.
-Lines Known(const Lines &L) {
-  Lines R;
-  for (const std::string &S : L)
-    if (S.find("Unknown VEdit") == std::string::npos) R.push_back(S);
-  return R;
-}
 
 // V1939 runs in the BH schedule with the main form's entity type.
 TEST(RegistrationFormRules, ACNOfAnAssociatedOrganisationInScheduleBH) {
@@ -227,7 +220,11 @@ TEST(RegistrationFormRules, ACNOfAnAssociatedOrganisationInScheduleBH) {
     V.LoadTagFile(Lines{"^FBH" + C.FBH, "^XXXBH"} + C.Organisation + Lines{"^ZZZ", "^ZZZ"});
     V.Validate();
     SCOPED_TRACE(C.FBH + " " + testing::PrintToString(C.Organisation));
-    EXPECT_EQ(Known(V.Schedules().Items(0)->Messages), C.Fails ? Lines{"V1939 - ACN/ARBN required"} : Lines{});
+    // The other codes of schedule BH run too; only V1939's findings count here.
+    Lines Own;
+    for (const std::string &S : V.Schedules().Items(0)->Messages)
+      if (S.rfind("V1939 ", 0) == 0) Own.push_back(S);
+    EXPECT_EQ(Own, C.Fails ? Lines{"V1939 - ACN/ARBN required"} : Lines{});
   }
   // In the main form the code does nothing.
   test::TRowValidation Main({TextRow("FBH"), TextRow("FEK", "V1939")});
