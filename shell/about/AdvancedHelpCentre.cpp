@@ -4,6 +4,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -95,6 +96,7 @@ void TLicenceViewer::PrintDocumentClick(QObject *sender) {
 std::unique_ptr<TLicenceViewer> TAdvancedHelpCentre::BuildViewer() const {
   auto viewer = std::make_unique<TLicenceViewer>();
   LoadRtfFile(DocumentFileName, *viewer->reDocument->document());
+  viewer->reDocument->moveCursor(QTextCursor::Start);  // shown from its beginning
   return viewer;
 }
 

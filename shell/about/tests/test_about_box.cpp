@@ -188,6 +188,7 @@ TEST_F(AboutBox, TheViewerPrintsAtOnceAsTheLicenceJob) {
   EXPECT_EQ(viewer->reDocument->geometry(), QRect(8, 8, 584, 360));
   EXPECT_EQ(viewer->btnPrint->pos(), QPoint(440, 372));
   EXPECT_EQ(viewer->btnClose->pos(), QPoint(520, 372));
+  EXPECT_EQ(viewer->reDocument->textCursor().position(), 0);  // shown from its beginning
 
   QTest::mouseClick(viewer->btnPrint, Qt::LeftButton);
   ASSERT_EQ(printed.size(), 1u);
