@@ -167,6 +167,7 @@ void TfmAbout::ApplyActiveView() {
   if (ActiveView_ != AboutView) return;
   setWindowTitle(QStringLiteral("About ") + QString::fromLatin1(ProductName));
   btnClose->show();
+  btnClose->setFocus();
   lblStatusText->hide();
   pbStatus->hide();
 }

@@ -120,9 +120,10 @@ TDbfTable::TDbfTable(const std::string &fileName) : FileName_(fileName), Handle_
   // The header is checked against the file's size first: shapelib trusts
   // the record count and would read past the end of a cut-off file.
   struct stat st {};
+  const int statError = ::stat(fileName.c_str(), &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
+  if (statError != 0) throw EDbfTableError("Cannot open table " + fileName + ": " + std::strerror(statError));
   std::ifstream in(fileName, std::ios::binary);
-  if (!in || ::stat(fileName.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-    throw EDbfTableError("Cannot open table " + fileName + ": " + std::strerror(errno ? errno : ENOENT));
+  if (!in) throw EDbfTableError("Cannot open table " + fileName + ": " + std::strerror(errno ? errno : EACCES));
   unsigned char header[32] = {};
   if (!in.read(reinterpret_cast<char *>(header), sizeof header)) Damaged();
   const uint64_t records = LittleEndian(header + 4, 4);
@@ -169,7 +170,8 @@ int TDbfTable::FieldIndex(const std::string &field) const {
   return index;
 }
 
-// The field's bytes without the blanks (or zero bytes) that pad it.
+// The field's bytes without the blanks (or zero bytes) that pad it: at the
+// end of a character field, at the beginning of a number.
 std::string TDbfTable::RawField(int record, int field) const {
   HookError.clear();
   const char *tuple = DBFReadTuple(Handle_->Dbf, record);
@@ -177,6 +179,8 @@ std::string TDbfTable::RawField(int record, int field) const {
   const DBFInfo &info = *Handle_->Dbf;
   std::string value(tuple + info.panFieldOffset[field], static_cast<size_t>(info.panFieldSize[field]));
   while (!value.empty() && (value.back() == ' ' || value.back() == '\0')) value.pop_back();
+  const char type = info.pachFieldType[field];
+  if (type == 'N' || type == 'F') value.erase(0, value.find_first_not_of(' '));
   return value;
 }
 

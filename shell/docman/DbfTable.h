@@ -4,7 +4,8 @@
 // the file system's encoding (UTF-8), converted from the table's code page
 // (its code-page file beside it, else the language driver byte of its
 // header, else the Windows ANSI code page 1252), with the blanks that pad a
-// character field removed from its end.
+// field removed (from the end of a character field, from the beginning of a
+// number).
 #pragma once
 
 #include <memory>

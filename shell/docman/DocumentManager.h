@@ -9,6 +9,10 @@
 //
 // The tables are only read. The lookup does not make the folders; the one
 // who writes into a folder makes it with ForceFolder first.
+//
+// Folder paths are file-system names: the data folder's bytes as given,
+// the ids from the tables in UTF-8 (QFile::decodeName turns them into a
+// QString).
 #pragma once
 
 #include <string>

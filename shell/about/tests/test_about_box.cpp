@@ -139,6 +139,14 @@ TEST_F(AboutBox, CloseAndEscEndTheBox) {
   TEscapeNextModal esc;
   box.ShowModal();
   EXPECT_TRUE(esc.Closed);
+  // Close has the focus: Enter closes as well.
+  QWidget *focused = nullptr;
+  QTimer::singleShot(0, [&] {
+    focused = QApplication::focusWidget();
+    QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return);
+  });
+  EXPECT_EQ(box.ShowModal(), QDialog::Accepted);
+  EXPECT_EQ(focused, box.btnClose);
 }
 
 TEST_F(AboutBox, TheWebLinkOpensThroughTheDesktop) {

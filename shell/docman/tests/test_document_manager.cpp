@@ -97,6 +97,16 @@ TEST_F(DocumentManager, MatchesTheKeyExactlyAndSkipsDeletedRecords) {
       {"88", true},   // the deleted record before it is passed over
   };
   for (const auto &c : cases) EXPECT_EQ(!Folders(c.Job).JobFolder.empty(), c.Found) << "'" << c.Job << "'";
+
+  // A numeric key is padded at its front.
+  DBFHandle dbf = DBFCreateEx(Jobs().c_str(), "LDID/87");
+  const int key = DBFAddField(dbf, "REF_KEY", FTInteger, 10, 0);
+  const int product = DBFAddField(dbf, "PRODUCT_ID", FTString, 12, 0);
+  DBFWriteIntegerAttribute(dbf, 0, key, 1234);
+  DBFWriteStringAttribute(dbf, 0, product, "QZJ");
+  DBFClose(dbf);
+  std::filesystem::rename(Data / "JOBS.dbf", Jobs());
+  EXPECT_EQ(Folders("1234").JobFolder, In("Documents/Shared/JOB_1234/"));
 }
 
 TEST_F(DocumentManager, ReadsTheTextsInTheTablesCodePage) {
