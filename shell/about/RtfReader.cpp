@@ -21,6 +21,8 @@ namespace zm {
 
 namespace {
 
+constexpr size_t MaxGroupDepth = 1000;
+
 // Destinations whose content is never shown.
 constexpr std::string_view SkippedDestinations[] = {
     "fonttbl", "colortbl", "stylesheet", "info",    "pict",      "object",   "fldinst",  "header",
@@ -92,6 +94,7 @@ class TRtfParser {
     while (Pos_ < Text_.size()) {
       const char c = Text_[Pos_];
       if (c == '{') {
+        if (Stack_.size() >= MaxGroupDepth) break;  // damaged: no text nests that deep
         ++Pos_;
         Push();
       } else if (c == '}') {

@@ -96,6 +96,7 @@ TEST_F(RtfReader, ADamagedTextGivesWhatCouldBeRead) {
       {"Not rich text at all.\nSecond line", "Not rich text at all.\nSecond line"},
   };
   for (const auto &c : cases) EXPECT_EQ(Read(c.Rtf), QString::fromUtf8(c.Text)) << c.Rtf;
+  EXPECT_EQ(Read(("{\\rtf1 a" + std::string(100000, '{') + "b").c_str()), "a");  // nested beyond reason
 
   // The licence cut at every point reads without failing, and what it
   // reads is a beginning of the whole text.
