@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <vector>
@@ -137,10 +138,32 @@ int StartDetached(const std::string &program, const std::vector<std::string> &ar
   return n == static_cast<ssize_t>(sizeof error) ? (error ? error : EIO) : 0;
 }
 
+// An address of the web ("http://" or "https://", in any case) without
+// blanks or control characters: the desktop opens it in the browser.
+bool IsWebAddress(const std::string &name) {
+  auto startsWith = [&](const char *scheme) {
+    const size_t n = std::char_traits<char>::length(scheme);
+    if (name.size() <= n) return false;
+    for (size_t i = 0; i < n; ++i)
+      if (std::tolower(static_cast<unsigned char>(name[i])) != scheme[i]) return false;
+    return true;
+  };
+  if (!startsWith("http://") && !startsWith("https://")) return false;
+  for (unsigned char c : name)
+    if (c <= 32 || c == 127) return false;
+  return true;
+}
+
 }  // namespace
 
 int ShellExecuteFile(TShellOperation operation, const std::string &fileName, const std::string &parameters) {
   if (fileName.empty()) return ShellResult::FileNotFound;
+  if (operation == TShellOperation::Open && IsWebAddress(fileName)) {
+    const std::string program = FindProgram("xdg-open");
+    if (program.empty()) return ShellResult::NoAssociation;
+    const int error = StartDetached(program, {fileName});
+    return error == 0 ? ShellResult::Success : MapErrno(error);
+  }
   // An absolute path, so that no file name can be taken for an option.
   std::string path = fileName;
   if (path[0] != '/') {

@@ -1,7 +1,8 @@
 // Opening, printing and exploring a file through the desktop: "xdg-open"
 // opens a document or a folder, "lp" prints; a file that is itself a
 // program (executable, and an ELF file or a script) is started with the
-// parameters. Every program is
+// parameters; a web address ("http://" or "https://") is opened by
+// "xdg-open" as it stands. Every program is
 // started with an argument list (never a shell string), detached, and the
 // call returns once it has started. The result follows the Windows shell's
 // codes: above 32 is success, the failures are the codes below.

@@ -53,6 +53,15 @@ TEST(ShellExecute, StartsTheDesktopProgramsWithAnArgumentList) {
   EXPECT_EQ(desktop.Args("xdg-open"), docs.Path() + "\n");
 }
 
+TEST(ShellExecute, AWebAddressGoesToTheDesktopAsItStands) {
+  TFakeDesktop desktop;
+  EXPECT_GT(ShellExecuteFile(TShellOperation::Open, "HTTPS://www.pellamzemra.example/", ""), 32);
+  EXPECT_EQ(desktop.Args("xdg-open"), "HTTPS://www.pellamzemra.example/\n");
+  // Only an address without blanks counts; anything else is a file name.
+  EXPECT_EQ(ShellExecuteFile(TShellOperation::Open, "https://x.example/ a", ""), 3);
+  EXPECT_EQ(ShellExecuteFile(TShellOperation::Open, "ftp://x.example/", ""), 3);
+}
+
 TEST(ShellExecute, ARelativeNameBecomesAnAbsolutePath) {
   TFakeDesktop desktop;
   TTempFolder docs;

@@ -1,0 +1,3 @@
+/* A library that is no document-manager launcher: it has no routine
+   LaunchDocumentManager. */
+int SomethingElse(void) { return 1; }
