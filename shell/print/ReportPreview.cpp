@@ -37,10 +37,13 @@ class TPreviewPage : public QWidget {
     setAttribute(Qt::WA_OpaquePaintEvent);
   }
 
-  void Resize() {
+  // The paper at the preview's scale with the desk around it, filling at
+  // least the visible area.
+  void Resize(const QSize &visible) {
     const report::TPaper &paper = Preview.Document().Paper;
     const double scale = Preview.Scale();
-    resize(int(paper.Width * scale) + 2 * PageGap, int(paper.Height * scale) + 2 * PageGap);
+    resize(std::max(int(paper.Width * scale) + 2 * PageGap, visible.width()),
+           std::max(int(paper.Height * scale) + 2 * PageGap, visible.height()));
     update();
   }
 
@@ -50,8 +53,8 @@ class TPreviewPage : public QWidget {
     painter.fillRect(rect(), DeskColour);
     const report::TPaper &paper = Preview.Document().Paper;
     const double scale = Preview.Scale();
-    const QRectF sheet(std::max(0.0, (width() - paper.Width * scale) / 2), PageGap, paper.Width * scale,
-                       paper.Height * scale);
+    const QRectF sheet(std::max(double(PageGap), (width() - paper.Width * scale) / 2), PageGap,
+                       paper.Width * scale, paper.Height * scale);
     painter.fillRect(sheet.translated(3, 3), ShadowColour);
     painter.fillRect(sheet, Qt::white);
     report::PaintPage(painter, sheet, Preview.Document(), Preview.PageIndex());
@@ -79,6 +82,7 @@ TfmPreview::TfmPreview(report::TReportDocument document, QWidget *parent)
   sbxPage->setBackgroundRole(QPalette::Dark);
   pnlPage = new TPreviewPage(*this);
   sbxPage->setWidget(pnlPage);
+  sbxPage->viewport()->installEventFilter(this);
   layout->addWidget(sbxPage, 1);
 
   RunPrintDialog = [this](QPrinter &printer) {
@@ -179,12 +183,13 @@ void TfmPreview::UpdatePage() {
     const QSignalBlocker block(ebPageNo);
     ebPageNo->setValue(PageIndex_ + 1);
   }
-  pnlPage->Resize();
+  pnlPage->Resize(sbxPage->viewport()->size());
 }
 
-void TfmPreview::resizeEvent(QResizeEvent *event) {
-  QDialog::resizeEvent(event);
-  pnlPage->Resize();
+bool TfmPreview::eventFilter(QObject *watched, QEvent *event) {
+  // The zoom to the whole page or the page width follows the view's size.
+  if (watched == sbxPage->viewport() && event->type() == QEvent::Resize) pnlPage->Resize(sbxPage->viewport()->size());
+  return QDialog::eventFilter(watched, event);
 }
 
 void TfmPreview::PrintClick() {

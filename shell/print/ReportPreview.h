@@ -65,7 +65,7 @@ class TfmPreview : public QDialog {
   QWidget *PageView() const;
 
  protected:
-  void resizeEvent(QResizeEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
   void CreateToolbarItems();
