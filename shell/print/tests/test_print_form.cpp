@@ -79,5 +79,22 @@ TEST_F(PrintFormTest, PrintMenuOpensTheModalPreviewOfTheReturnWithItsValidity) {
   EXPECT_TRUE(Dialogs.Shown.empty());
 }
 
+TEST_F(PrintFormTest, AReturnThePrintoutCannotReadEndsThePrintInAnErrorBox) {
+  test::WriteExampleReturn(Home.DataDir() + "/123.FRM");
+  TfmMain fm({"RETURN=123", "DIR=" + Home.DataDir()}, MakeMainWindowParts());
+  fm.show();
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  TSeen seen;
+  Watch(fm, seen);
+  // A claim-line field that holds a text instead of a list.
+  fm.FormFile = TDIFormFileObject::Create();
+  fm.FormFile->SetFieldValue(diClaimLines, "ROAD");
+  fm.mnuFilePrint->trigger();
+  EXPECT_EQ(seen.Opened, 0);
+  ASSERT_EQ(Dialogs.Shown.size(), 1u);
+  EXPECT_EQ(Dialogs.Shown[0].Text, "Invalid data type for tag 11");
+  EXPECT_EQ(fm.FormFile->GetFieldValue(diClaimLines), "ROAD");  // left as it was
+}
+
 }  // namespace
 }  // namespace zm
