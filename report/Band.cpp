@@ -10,9 +10,13 @@ void TBandWriter::GrowTo(double height) { Band.Height = std::max(Band.Height, he
 
 void TBandWriter::Text(const TRectMM &frame, std::string_view text, const TFontSpec &font, TAlign align,
                        double baseline, double inset, TRgb colour) {
-  const double width = TFontMetrics::Instance().TextWidth(text, font);
   TTextItem item;
   item.Text = std::string(text);
+  // A label is one line: control characters (line breaks among them) print
+  // as blanks on every output.
+  for (char &c : item.Text)
+    if (static_cast<unsigned char>(c) < 32) c = ' ';
+  const double width = TFontMetrics::Instance().TextWidth(item.Text, font);
   item.Font = font;
   item.Colour = colour;
   item.Baseline = baseline;

@@ -28,7 +28,8 @@ class TBandWriter {
   // Gap between a box's edge and its text.
   static constexpr double BoxPadding = 1.0;
 
-  // A one-line label in the frame, vertically centred; inside a box when
+  // A one-line label in the frame (control characters become blanks),
+  // vertically centred; inside a box when
   // boxed (the text then keeps BoxPadding from the box's sides). Answers the
   // text item's index in the band, or -1 for an empty unboxed text.
   int Label(const TRectMM &frame, std::string_view text, const TFontSpec &font, TAlign align = TAlign::Left,

@@ -46,6 +46,8 @@ TEST(BandWriter, AlignsLabelsInTheirFramesAndBoxesKeepTheirPadding) {
   w.Label({10, 6, 50, 6}, "Right", f, TAlign::Right);
   w.Label({10, 12, 50, 6}, "Centre", f, TAlign::Centre);
   EXPECT_EQ(w.Label({10, 18, 50, 6}, "", f), -1);
+  EXPECT_EQ(std::get<TTextItem>(band.Items[w.Label({10, 24, 50, 6}, "Pty\r\nLtd", f)]).Text, "Pty  Ltd");
+  band.Items.pop_back();
   ASSERT_EQ(band.Items.size(), 4u);  // a box and three texts
   const auto &left = std::get<TTextItem>(band.Items[1]);
   const auto &right = std::get<TTextItem>(band.Items[2]);
@@ -53,7 +55,7 @@ TEST(BandWriter, AlignsLabelsInTheirFramesAndBoxesKeepTheirPadding) {
   EXPECT_DOUBLE_EQ(left.X, 10 + TBandWriter::BoxPadding);
   EXPECT_DOUBLE_EQ(right.X + right.Width, 60);
   EXPECT_DOUBLE_EQ(centre.X - 10, 60 - centre.X - centre.Width);
-  EXPECT_DOUBLE_EQ(band.Height, 24);
+  EXPECT_DOUBLE_EQ(band.Height, 30);
 }
 
 TBand Band(const std::string &name, double height, bool keepWithNext = false) {

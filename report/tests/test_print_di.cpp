@@ -263,7 +263,7 @@ TEST_P(PrintDIPages, EveryBandInOrderOnPagesThatBreakCleanly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ValidAndInvalid, PrintDIPages,
-                         ::testing::Combine(::testing::Values(1, 20, 45), ::testing::Bool()));
+                         ::testing::Combine(::testing::Values(0, 1, 20, 45), ::testing::Bool()));
 
 TEST(PrintDI, ALongCaptionGrowsItsRowInsteadOfBeingCut) {
   auto form = MakeDIReturn(0);
