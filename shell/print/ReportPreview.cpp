@@ -110,7 +110,7 @@ void TfmPreview::CreateToolbarItems() {
     return action;
   };
   actPrint = add("Print", "Print", QKeySequence::Print, [this] { PrintClick(); });
-  tbPreview->addSeparator();
+  sepPrint = tbPreview->addSeparator();
   actWholePage = add("Whole Page", "Whole Page", {}, [this] { SetZoom(TZoom::WholePage); });
   actPageWidth = add("Page Width", "Page Width", {}, [this] { SetZoom(TZoom::PageWidth); });
   actHundredPercent = add("100%", "100%", {}, [this] { SetZoom(TZoom::Percent100); });

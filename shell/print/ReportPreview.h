@@ -48,9 +48,11 @@ class TfmPreview : public QDialog {
   // Tests put a dialog of their own here.
   std::function<bool(QPrinter &printer)> RunPrintDialog;
 
-  // The toolbar and its standard items, for the plug-ins.
+  // The toolbar and its standard items, for the plug-ins. An item inserted
+  // before sepPrint joins the Print button's group.
   QToolBar *Toolbar() const { return tbPreview; }
   QAction *actPrint = nullptr;
+  QAction *sepPrint = nullptr;
   QAction *actWholePage = nullptr;
   QAction *actPageWidth = nullptr;
   QAction *actHundredPercent = nullptr;

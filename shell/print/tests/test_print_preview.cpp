@@ -97,7 +97,7 @@ class TTestPlugIn : public TPreviewPlugIn {
   void CreateToolbarItems(TfmPreview &preview) override {
     auto *action = new QAction("Print to file", preview.Toolbar());
     action->setObjectName("actTestPlugIn");
-    preview.Toolbar()->insertAction(preview.actWholePage, action);
+    preview.Toolbar()->insertAction(preview.sepPrint, action);
     Document = &preview.Document();
   }
   int &Alive;
@@ -115,7 +115,9 @@ TEST_F(PreviewTest, EveryPreviewWindowGetsItsOwnInstanceOfEachPlugIn) {
       const auto at = std::find_if(actions.begin(), actions.end(),
                                    [](QAction *a) { return a->objectName() == "actTestPlugIn"; });
       ASSERT_NE(at, actions.end());
-      EXPECT_EQ(*(at + 1), preview->actWholePage);  // where the plug-in put it
+      ASSERT_NE(at, actions.begin());
+      EXPECT_EQ(*(at - 1), preview->actPrint);  // where the plug-in put it
+      EXPECT_EQ(*(at + 1), preview->sepPrint);
     }
   }
   EXPECT_EQ(alive, 0);  // gone with their windows
