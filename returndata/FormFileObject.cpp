@@ -82,6 +82,16 @@ TFieldList &TFormFileObject::GetMultiValue(int32_t FieldNo) {
   return *entry.Values;
 }
 
+std::vector<std::string> TFormFileObject::ReadMultiValue(int32_t FieldNo) const {
+  int32_t index;
+  const TFieldList &list = Address(FieldNo, index);
+  if (index < 0) throw EListError::IndexError(index);
+  if (index >= list.Count()) return {};
+  const TFieldEntry &entry = list.Entry(index);
+  if (!entry.Text.empty()) throw EDataTypeException(FieldNo);
+  return entry.Values ? entry.Values->Texts() : std::vector<std::string>();
+}
+
 void TFormFileObject::SetMultiValue(int32_t FieldNo, const std::vector<std::string> &Values) {
   TFormFileObject::GetMultiValue(FieldNo).Assign(Values);
 }

@@ -108,6 +108,9 @@ class TBaseFormFileObject {
   // caller reads or changes it in place.
   virtual TFieldList &GetMultiValue(int32_t FieldNo) = 0;
   virtual void SetMultiValue(int32_t FieldNo, const std::vector<std::string> &Values) = 0;
+  // The texts of a multi-value field without changing the store: empty when
+  // the field was never set; EDataTypeException when it holds a text.
+  virtual std::vector<std::string> ReadMultiValue(int32_t FieldNo) const = 0;
 
   // ELS tag lines.
   // Rebuilds ELSLines: BeforeBuildELS, empty the lines, SelectFirstSpec,
@@ -171,6 +174,7 @@ class TFormFileObject : public TBaseFormFileObject {
 
   TFieldList &GetMultiValue(int32_t FieldNo) override;
   void SetMultiValue(int32_t FieldNo, const std::vector<std::string> &Values) override;
+  std::vector<std::string> ReadMultiValue(int32_t FieldNo) const override;
 
  protected:
   TFormFileObject();

@@ -3,6 +3,7 @@
 #include "shell/Settings.h"
 #include "shell/about/AboutPart.h"
 #include "shell/docman/DocManagerLauncher.h"
+#include "shell/print/PrintPart.h"
 
 namespace zm {
 
@@ -11,6 +12,7 @@ TMainWindowParts MakeMainWindowParts() {
   TMainWindowParts parts;
   parts.About = MakeAboutPart();
   parts.DocManager = MakeDocManagerPart(&GetClientExeDir);
+  parts.Print = std::make_unique<TDIPrintPart>();
   return parts;
 }
 

@@ -86,6 +86,18 @@ TEST(FieldStore, ListAccessToATextFieldRaisesDataTypeException) {
   EXPECT_EQ(form->GetFieldValue(4), "x");
 }
 
+TEST(FieldStore, ReadMultiValueLeavesTheStoreAsItWas) {
+  auto form = TTestForm::Create();
+  form->SetFieldValue(2, "c");
+  EXPECT_TRUE(form->ReadMultiValue(11).empty());
+  EXPECT_EQ(form->FieldCount(), 3);  // nothing grew, no list attached
+  form->SetMultiValue(5, {"ROAD", "DSL"});
+  EXPECT_EQ(form->ReadMultiValue(5), (std::vector<std::string>{"ROAD", "DSL"}));
+  EXPECT_TRUE(form->ReadMultiValue(4).empty());  // an empty entry without a list
+  EXPECT_EQ(form->GetFieldValue(4), "");
+  EXPECT_EQ(MessageOf<EDataTypeException>([&] { form->ReadMultiValue(2); }), "Invalid data type for tag 2");
+}
+
 TEST(FieldStore, SetMultiValueCopiesTheTexts) {
   auto form = TTestForm::Create();
   std::vector<std::string> values{"a", "b"};

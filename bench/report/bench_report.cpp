@@ -1,0 +1,71 @@
+// The printout of a 20-line return laid out as pages; the preview window
+// opened on those pages until its first page is painted.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPixmap>
+
+#include <algorithm>
+#include <vector>
+
+#include "report/FontMetrics.h"
+#include "report/PrintDI.h"
+#include "report/tests/DIReturn.h"
+#include "shell/print/ReportPreview.h"
+
+namespace {
+
+using namespace zm;
+
+double Min(const std::vector<double> &v) { return *std::min_element(v.begin(), v.end()); }
+double Max(const std::vector<double> &v) { return *std::max_element(v.begin(), v.end()); }
+
+void BM_LayOutTwentyLineReturn(benchmark::State &state) {
+  auto form = report::test::MakeDIReturn(20);
+  report::TFontMetrics::Instance();  // the faces load once per process
+  for (auto _ : state) {
+    report::TdmPrintDI print;
+    print.FormFile = form.get();
+    print.FormValid = false;
+    report::TReportDocument document = print.Print();
+    benchmark::DoNotOptimize(document);
+  }
+}
+BENCHMARK(BM_LayOutTwentyLineReturn)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ComputeStatistics("min", Min)
+    ->ComputeStatistics("max", Max)
+    ->ReportAggregatesOnly(true);
+
+void BM_PreviewOpenToFirstPagePainted(benchmark::State &state) {
+  auto form = report::test::MakeDIReturn(20);
+  for (auto _ : state) {
+    report::TdmPrintDI print;
+    print.FormFile = form.get();
+    TfmPreview preview(print.Print());
+    preview.resize(1200, 950);
+    preview.show();
+    QApplication::processEvents();
+    QImage page = preview.PageView()->grab().toImage();
+    benchmark::DoNotOptimize(page);
+  }
+}
+BENCHMARK(BM_PreviewOpenToFirstPagePainted)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ComputeStatistics("min", Min)
+    ->ComputeStatistics("max", Max)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
