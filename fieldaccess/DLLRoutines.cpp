@@ -30,6 +30,7 @@ const char *const kLoadFailed = "The data file could not be read completely; the
 struct TLastVerdict {
   bool Known = false;
   std::vector<std::string> Lines;
+  std::vector<std::string> Refused;  // tags whose values the lines could not hold
   bool TestReturn = false;
   TDate Day = 0;
   bool Valid = false;
@@ -79,7 +80,7 @@ bool RunValidation(bool StopOnFirstError, std::vector<std::string> *Messages) {
   TDIFormValidation controller;
   ret.BuildELSData();
   controller.SetTestReturn(ret.GetFieldBool(diTestReturn));
-  controller.LoadTagFile(ret.ELSLines);
+  controller.LoadTagFile(ret.ELSLines, ret.ELSRefusedTags);
   controller.StopOnFirstError = StopOnFirstError;
   const bool valid = controller.Validate();
   if (Messages) *Messages = controller.Messages;
@@ -94,17 +95,18 @@ bool ValidationVerdict() {
   const bool testReturn = ret.GetFieldBool(diTestReturn);
   const TDate day = Today();
   if (gLastVerdict.Known && gLastVerdict.TestReturn == testReturn && gLastVerdict.Day == day &&
-      gLastVerdict.Lines == ret.ELSLines)
+      gLastVerdict.Lines == ret.ELSLines && gLastVerdict.Refused == ret.ELSRefusedTags)
     return gLastVerdict.Valid;
   gLastVerdict.Known = false;
   TDIFormValidation controller;
   controller.SetTestReturn(testReturn);
-  controller.LoadTagFile(ret.ELSLines);
+  controller.LoadTagFile(ret.ELSLines, ret.ELSRefusedTags);
   controller.StopOnFirstError = true;
   const bool valid = controller.Validate();
   // The day is read again: a run across midnight proves nothing for either day.
   if (Today() == day) {
     gLastVerdict.Lines = ret.ELSLines;
+    gLastVerdict.Refused = ret.ELSRefusedTags;
     gLastVerdict.TestReturn = testReturn;
     gLastVerdict.Day = day;
     gLastVerdict.Valid = valid;

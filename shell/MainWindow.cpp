@@ -276,7 +276,7 @@ void TfmMain::FormShow() {
 void TfmMain::Revalidate(QObject *) {
   if (!FormFile || !Validation) return;
   FormFile->BuildELSData();
-  Validation->LoadTagFile(FormFile->ELSLines);
+  Validation->LoadTagFile(FormFile->ELSLines, FormFile->ELSRefusedTags);
   Validation->SetTestReturn(FormFile->GetTestReturn());
   Validation->StopOnFirstError = true;
   Validation->SetOnBeforeValidate(nullptr);
@@ -347,6 +347,9 @@ void TfmMain::FormClose() {
 }
 
 void TfmMain::FormDestroy() {
+  // A window whose start failed was never the user's to place (it may not
+  // even have been placed yet): the remembered placement stays as it was.
+  if (StartupFailed) return;
   try {
     SaveWindowPlacement(this, "");
   } catch (const std::exception &) {

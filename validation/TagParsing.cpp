@@ -22,7 +22,14 @@ bool StartsWithUpper(const std::string &Line, std::string_view Head) {
 
 }  // namespace
 
+void TValidationControl::LoadTagFile(const std::vector<std::string> &Lines,
+                                     const std::vector<std::string> &Refused) {
+  LoadTagFile(Lines);
+  RefusedTags = Refused;
+}
+
 void TValidationControl::LoadTagFile(const std::vector<std::string> &Lines) {
+  RefusedTags.clear();
   TagLines.clear();
   FTagText.clear();
   FTagStarts.clear();
