@@ -80,7 +80,7 @@ bool RunValidation(bool StopOnFirstError, std::vector<std::string> *Messages) {
   TDIFormValidation controller;
   ret.BuildELSData();
   controller.SetTestReturn(ret.GetFieldBool(diTestReturn));
-  controller.LoadTagFile(ret.ELSLines, ret.ELSRefusedTags);
+  controller.LoadTagFile(ret.ELSLines);
   controller.StopOnFirstError = StopOnFirstError;
   const bool valid = controller.Validate();
   if (Messages) *Messages = controller.Messages;
@@ -95,18 +95,18 @@ bool ValidationVerdict() {
   const bool testReturn = ret.GetFieldBool(diTestReturn);
   const TDate day = Today();
   if (gLastVerdict.Known && gLastVerdict.TestReturn == testReturn && gLastVerdict.Day == day &&
-      gLastVerdict.Lines == ret.ELSLines && gLastVerdict.Refused == ret.ELSRefusedTags)
+      gLastVerdict.Lines == ret.ELSLines && gLastVerdict.Refused == ret.ELSLines.Refused)
     return gLastVerdict.Valid;
   gLastVerdict.Known = false;
   TDIFormValidation controller;
   controller.SetTestReturn(testReturn);
-  controller.LoadTagFile(ret.ELSLines, ret.ELSRefusedTags);
+  controller.LoadTagFile(ret.ELSLines);
   controller.StopOnFirstError = true;
   const bool valid = controller.Validate();
   // The day is read again: a run across midnight proves nothing for either day.
   if (Today() == day) {
     gLastVerdict.Lines = ret.ELSLines;
-    gLastVerdict.Refused = ret.ELSRefusedTags;
+    gLastVerdict.Refused = ret.ELSLines.Refused;
     gLastVerdict.TestReturn = testReturn;
     gLastVerdict.Day = day;
     gLastVerdict.Valid = valid;

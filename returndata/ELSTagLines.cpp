@@ -24,7 +24,7 @@ std::string Format(std::string_view pattern, std::string_view value) {
 void TBaseFormFileObject::BuildELSData() {
   BeforeBuildELS();
   ELSLines.clear();
-  ELSRefusedTags.clear();
+  ELSLines.Refused.clear();
   SelectFirstSpec();
   AddELSTags();
 }
@@ -67,7 +67,7 @@ void TBaseFormFileObject::AddTag(std::string_view Tag, std::string_view Value) {
   // A caret starts a tag and a line break ends a line: such a value would add
   // or change tags of the return's lines.
   if (value.find_first_of("^\r\n") != std::string::npos) {
-    ELSRefusedTags.emplace_back(Tag);
+    ELSLines.Refused.emplace_back(Tag);
     value.clear();
   }
   if (Tag == ScheduleOpenTag) SelectELSSpec(value);

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "returndata/ELSFormSpecList.h"
+#include "returndata/ELSLines.h"
 #include "returndata/Errors.h"
 #include "returndata/FieldList.h"
 
@@ -84,11 +85,7 @@ class TBaseFormFileObject {
   std::string FileName;   // full path of the data file; set before a load or save
   std::string HeaderRead; // the signature as the last load read it
   std::string Signature;  // the form type's file signature, at most 101 characters
-  std::vector<std::string> ELSLines;  // rebuilt by BuildELSData
-  // The tags whose values BuildELSData refused because they hold "^", a
-  // carriage return or a line feed (which would start or end tag lines of
-  // their own), in the order met; the validation reports each of them.
-  std::vector<std::string> ELSRefusedTags;
+  TELSLines ELSLines;  // rebuilt by BuildELSData, with the refused tags
   TELSSpecArray ELSSpecs;
   std::string ErrorText;  // "No filename selected" after a load or save without a name
   bool TestReturn = false;
@@ -136,7 +133,7 @@ class TBaseFormFileObject {
   // Adds "^" + Tag + the trimmed value when the value is not empty, the tag
   // is mandatory or belongs to a repeating group; "XXX" selects the
   // specification its value names. A value holding "^", CR or LF is never
-  // written: the tag goes to ELSRefusedTags and the value counts as empty.
+  // written: the tag goes to ELSLines.Refused and the value counts as empty.
   void AddTag(std::string_view Tag, std::string_view Value);
 
  protected:

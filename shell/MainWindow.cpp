@@ -276,7 +276,7 @@ void TfmMain::FormShow() {
 void TfmMain::Revalidate(QObject *) {
   if (!FormFile || !Validation) return;
   FormFile->BuildELSData();
-  Validation->LoadTagFile(FormFile->ELSLines, FormFile->ELSRefusedTags);
+  Validation->LoadTagFile(FormFile->ELSLines);
   Validation->SetTestReturn(FormFile->GetTestReturn());
   Validation->StopOnFirstError = true;
   Validation->SetOnBeforeValidate(nullptr);

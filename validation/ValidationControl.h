@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "returndata/ELSLines.h"
 #include "returndata/Errors.h"
 #include "validation/TagItemList.h"
 #include "validation/TagKey.h"
@@ -89,7 +90,8 @@ class TValidationControl {
   TValidationControl *Parent = nullptr;  // the main controller of a schedule
   TTagItemList Items;                 // the parsed items of this section
   // The tags whose values the return's tag-line builder refused (a value
-  // holding "^", CR or LF); each makes the return invalid (V3).
+  // holding "^", CR or LF; TELSLines::Refused); each makes the return
+  // invalid (V3).
   std::vector<std::string> RefusedTags;
 
   const TELSFormSpecList &Spec() const { return *FSpec; }
@@ -127,10 +129,8 @@ class TValidationControl {
   // Splits the lines into this section and the schedule sections, and parses
   // each. Raises "Tag file is invalid", "Invalid tag value found. Tag is not
   // 3 characters in length", EUnknownSchedule.
-  void LoadTagFile(const std::vector<std::string> &Lines);
-  // The same for a return's lines with the tags its builder refused
-  // (TBaseFormFileObject::ELSRefusedTags); the plain form refuses none.
-  void LoadTagFile(const std::vector<std::string> &Lines, const std::vector<std::string> &Refused);
+  // The refused tags of the lines come along.
+  void LoadTagFile(const TELSLines &Lines);
   void ParseTagText();
   // The specification's description of Tag, else "Invalid / unknown item".
   std::string TagDescription(std::string_view Tag) const;

@@ -46,7 +46,7 @@ TEST_F(ELSInjectionTest, TheInjectedReturnIsInvalidAndWritesNoELSFile) {
   // The lines hold one caret each, at the start, and no line break: the claim
   // line of the value is not among them.
   const std::vector<std::string> &lines = CurrentReturn().ELSLines;
-  EXPECT_EQ(CurrentReturn().ELSRefusedTags, std::vector<std::string>{"FQG"});
+  EXPECT_EQ(CurrentReturn().ELSLines.Refused, std::vector<std::string>{"FQG"});
   for (const std::string &line : lines) EXPECT_EQ(line.find_first_of("^\r\n", 1), std::string::npos) << line;
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "^GLUFISH"), 0);
 

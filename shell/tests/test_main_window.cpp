@@ -300,7 +300,7 @@ TEST_F(MainWindowTest, AValueThatWouldAddTagLinesShowsVErrors) {
   ASSERT_FALSE(fm.StartupFailed);
   EXPECT_FALSE(fm.FormIsValid);
   EXPECT_EQ(fm.btnVErrors->text(), "V-Errors");
-  EXPECT_EQ(fm.FormFile->ELSRefusedTags, std::vector<std::string>{"FQG"});
+  EXPECT_EQ(fm.FormFile->ELSLines.Refused, std::vector<std::string>{"FQG"});
   EXPECT_EQ(fm.Validation->Messages.back(),
             "V3 - Invalid character in the value of tag (FQG): \"^\", carriage return and line feed are not allowed");
   Dialogs.Answer(TDialogButton::No);
