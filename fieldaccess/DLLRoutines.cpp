@@ -30,6 +30,7 @@ const char *const kLoadFailed = "The data file could not be read completely; the
 struct TLastVerdict {
   bool Known = false;
   std::vector<std::string> Lines;
+  std::vector<std::string> Refused;  // tags whose values the lines could not hold
   bool TestReturn = false;
   TDate Day = 0;
   bool Valid = false;
@@ -94,7 +95,7 @@ bool ValidationVerdict() {
   const bool testReturn = ret.GetFieldBool(diTestReturn);
   const TDate day = Today();
   if (gLastVerdict.Known && gLastVerdict.TestReturn == testReturn && gLastVerdict.Day == day &&
-      gLastVerdict.Lines == ret.ELSLines)
+      gLastVerdict.Lines == ret.ELSLines && gLastVerdict.Refused == ret.ELSLines.Refused)
     return gLastVerdict.Valid;
   gLastVerdict.Known = false;
   TDIFormValidation controller;
@@ -105,6 +106,7 @@ bool ValidationVerdict() {
   // The day is read again: a run across midnight proves nothing for either day.
   if (Today() == day) {
     gLastVerdict.Lines = ret.ELSLines;
+    gLastVerdict.Refused = ret.ELSLines.Refused;
     gLastVerdict.TestReturn = testReturn;
     gLastVerdict.Day = day;
     gLastVerdict.Valid = valid;

@@ -1,11 +1,15 @@
 #include "platform/AtomicFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 namespace zm {
@@ -41,7 +45,140 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
+std::atomic<bool> gUnnamed{true};
+std::atomic<unsigned> gSerial{0};
+
+constexpr std::string_view TempHead = ".~zm-";
+constexpr size_t TempLength = 40;
+
+uint32_t Hash(std::string_view text) {
+  uint32_t h = 2166136261u;  // FNV-1a
+  for (char c : text) {
+    h ^= static_cast<unsigned char>(c);
+    h *= 16777619u;
+  }
+  return h;
+}
+
+std::string Hex8(uint32_t value) {
+  char text[9];
+  std::snprintf(text, sizeof text, "%08x", value);
+  return text;
+}
+
+// Process numbers mean something only on this machine since its boot and in
+// this process-number space; temporaries made elsewhere are never touched.
+uint32_t ProcessSpace() {
+  static const uint32_t tag = [] {
+    std::string id;
+    ReadWholeFile("/proc/sys/kernel/random/boot_id", id);
+    char ns[128];
+    ssize_t n = ::readlink("/proc/self/ns/pid", ns, sizeof ns);
+    if (n > 0) id.append(ns, static_cast<size_t>(n));
+    return Hash(id);
+  }();
+  return tag;
+}
+
+// The start of every temporary name of fileName from this process space.
+std::string TempPrefix(const std::string &fileName) {
+  size_t slash = fileName.find_last_of('/');
+  std::string_view base = slash == std::string::npos ? std::string_view(fileName)
+                                                     : std::string_view(fileName).substr(slash + 1);
+  return std::string(TempHead) + Hex8(Hash(base)) + "-" + Hex8(ProcessSpace()) + "-";
+}
+
+bool Alive(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
+
+// Removes the temporaries of fileName left by processes that have ended.
+void RemoveStaleTemporaries(const std::string &fileName) {
+  const std::string prefix = TempPrefix(fileName);
+  DIR *dir = ::opendir(FolderOf(fileName).c_str());
+  if (!dir) return;
+  const pid_t self = ::getpid();
+  while (const dirent *entry = ::readdir(dir)) {
+    std::string_view name = entry->d_name;
+    if (name.size() != TempLength || name.substr(0, prefix.size()) != prefix) continue;
+    const std::string owner(name.substr(prefix.size(), 8));
+    char *end = nullptr;
+    const unsigned long pid = std::strtoul(owner.c_str(), &end, 16);
+    if (*end != '\0' || pid == 0 || static_cast<pid_t>(pid) == self || Alive(static_cast<pid_t>(pid))) continue;
+    ::unlinkat(::dirfd(dir), entry->d_name, 0);
+  }
+  ::closedir(dir);
+}
+
+// The new content into the open temporary file fd, flushed to disk; 0 or
+// the errno of the failing step.
+int Fill(int fd, const struct stat *old, std::string_view content) {
+  if (old && ::fchmod(fd, old->st_mode & 07777) != 0) return errno;
+  if (!WriteAll(fd, content)) return errno;
+  if (::fsync(fd) != 0) return errno;
+  return 0;
+}
+
+// An unnamed file with the content, given a temporary name in fileName's
+// folder; false (nothing left behind) where the file system or the system
+// has no unnamed files, or the name could not be given.
+bool WriteUnnamed(const std::string &fileName, const struct stat *old, std::string_view content,
+                  std::string &temp, int &err) {
+  Descriptor f;
+  f.fd = ::open(FolderOf(fileName).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+  if (f.fd < 0) {
+    // Only a file system without unnamed files sends the save the named way.
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) err = errno;
+    return false;
+  }
+  if ((err = Fill(f.fd, old, content)) != 0) return false;
+  const std::string self = "/proc/self/fd/" + std::to_string(f.fd);
+  for (int attempt = 0; attempt <= 100; ++attempt) {
+    temp = TemporaryFileName(fileName, ::getpid(), gSerial++);
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      const int fd = f.fd;
+      f.fd = -1;
+      if (::close(fd) != 0) {
+        err = errno;
+        ::unlink(temp.c_str());
+        return false;
+      }
+      return true;
+    }
+    if (errno != EEXIST) break;
+  }
+  return false;  // no /proc, say: the named way follows
+}
+
+// A named temporary file with the content.
+bool WriteNamed(const std::string &fileName, const struct stat *old, std::string_view content,
+                std::string &temp, int &err) {
+  Descriptor f;
+  for (int attempt = 0; f.fd < 0; ++attempt) {
+    temp = TemporaryFileName(fileName, ::getpid(), gSerial++);
+    f.fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (f.fd < 0 && (errno != EEXIST || attempt > 100)) {
+      err = errno;
+      return false;
+    }
+  }
+  err = Fill(f.fd, old, content);
+  const int fd = f.fd;
+  f.fd = -1;
+  if (::close(fd) != 0 && err == 0) err = errno;
+  if (err != 0) ::unlink(temp.c_str());
+  return err == 0;
+}
+
 }  // namespace
+
+std::string TemporaryFileName(const std::string &fileName, pid_t owner, unsigned serial) {
+  std::string folder = FolderOf(fileName);
+  if (folder != "/") folder += "/";
+  return folder + TempPrefix(fileName) + Hex8(static_cast<uint32_t>(owner)) + "-" + Hex8(serial);
+}
+
+namespace detail {
+void UseUnnamedTemporaryFiles(bool use) { gUnnamed = use; }
+}  // namespace detail
 
 bool ReadWholeFile(const std::string &fileName, std::string &content) {
   content.clear();
@@ -65,7 +202,6 @@ bool ReadWholeFile(const std::string &fileName, std::string &content) {
 }
 
 bool SaveFileAtomically(const std::string &name, std::string_view content, int *error) {
-  static std::atomic<unsigned> counter{0};
   auto fail = [error](int err) {
     if (error) *error = err;
     return false;
@@ -84,35 +220,24 @@ bool SaveFileAtomically(const std::string &name, std::string_view content, int *
     }
     found = ::stat(fileName.c_str(), &old) == 0;
   }
-  const bool hadOld = found && S_ISREG(old.st_mode);
+  const struct stat *oldFile = found && S_ISREG(old.st_mode) ? &old : nullptr;
 
   // Made with the usual mode, which the kernel reduces by the creation mask.
-  // The temporary name only has to be unlikely to be taken (O_EXCL decides),
-  // so the process number is read once; a forked child that keeps its
-  // parent's merely meets a taken name now and then and tries the next.
-  static const std::string prefix = ".~" + std::to_string(::getpid()) + "-";
   std::string temp;
-  Descriptor f;
-  for (int attempt = 0; f.fd < 0; ++attempt) {
-    temp = fileName + prefix + std::to_string(counter++);
-    f.fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (f.fd < 0 && (errno != EEXIST || attempt > 100)) return fail(errno);
-  }
   int err = 0;
-  if (hadOld && ::fchmod(f.fd, old.st_mode & 07777) != 0) err = errno;
-  if (err == 0 && !WriteAll(f.fd, content)) err = errno;
-  if (err == 0 && ::fsync(f.fd) != 0) err = errno;
-  const int fd = f.fd;
-  f.fd = -1;
-  if (::close(fd) != 0 && err == 0) err = errno;
-  if (err == 0 && ::rename(temp.c_str(), fileName.c_str()) != 0) err = errno;
-  if (err != 0) {
+  if (!(gUnnamed && WriteUnnamed(fileName, oldFile, content, temp, err))) {
+    if (err != 0) return fail(err);
+    if (!WriteNamed(fileName, oldFile, content, temp, err)) return fail(err);
+  }
+  if (::rename(temp.c_str(), fileName.c_str()) != 0) {
+    err = errno;
     ::unlink(temp.c_str());
     return fail(err);
   }
   Descriptor dir;
   dir.fd = ::open(FolderOf(fileName).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir.fd >= 0) ::fsync(dir.fd);
+  RemoveStaleTemporaries(fileName);
   return true;
 }
 

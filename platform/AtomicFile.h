@@ -1,8 +1,19 @@
 // Whole-file reading and writing. A file that holds user data is written so
-// that readers see either the old file or the new one, never a part: a
-// temporary file in the same folder, flushed to disk and renamed over the old
-// one, then the folder flushed so the rename itself survives a crash.
+// that readers see either the old file or the new one, never a part: the new
+// content goes to a temporary file in the same folder, flushed to disk and
+// renamed over the old one, then the folder is flushed so the rename itself
+// survives a crash.
+//
+// The temporary file is made without a name where the file system allows it
+// (O_TMPFILE) and is named only just before the rename, so a process killed
+// while it writes leaves nothing behind. Where a named temporary file is
+// left all the same (a file system without unnamed files, or a kill between
+// naming and renaming), a later save of the same file removes it once no
+// live process owns it. Temporary names have a fixed short length, so every
+// file that can exist can be saved.
 #pragma once
+
+#include <sys/types.h>
 
 #include <string>
 #include <string_view>
@@ -18,5 +29,16 @@ bool ReadWholeFile(const std::string &fileName, std::string &content);
 // with the errno of the failing step in *error (when given); the old file then
 // stays as it was and no temporary file remains.
 bool SaveFileAtomically(const std::string &fileName, std::string_view content, int *error = nullptr);
+
+// The name a temporary file of fileName takes in fileName's folder while
+// process owner saves it: ".~zm-", the hashes of the file's name and of the
+// machine's boot and process-number space, the owner and a serial number,
+// 40 characters in all. Tests make stale temporaries with it.
+std::string TemporaryFileName(const std::string &fileName, pid_t owner, unsigned serial);
+
+namespace detail {
+// Tests switch unnamed temporary files off to run the named way.
+void UseUnnamedTemporaryFiles(bool use);
+}  // namespace detail
 
 }  // namespace zm

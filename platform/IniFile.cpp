@@ -20,14 +20,16 @@ struct TLine {
   std::string_view End;
 };
 
+// A line ends at CR LF, at LF, or at a lone CR.
 std::vector<TLine> SplitLines(std::string_view content) {
   std::vector<TLine> lines;
   size_t pos = 0;
   while (pos < content.size()) {
-    size_t nl = content.find('\n', pos);
-    size_t end = nl == std::string_view::npos ? content.size() : nl;
-    size_t textEnd = (end > pos && content[end - 1] == '\r') ? end - 1 : end;
-    size_t next = nl == std::string_view::npos ? content.size() : nl + 1;
+    size_t textEnd = content.find_first_of("\r\n", pos);
+    if (textEnd == std::string_view::npos) textEnd = content.size();
+    size_t next = textEnd;
+    if (next < content.size() && content[next] == '\r') ++next;
+    if (next < content.size() && content[next] == '\n') ++next;
     lines.push_back({content.substr(pos, textEnd - pos), content.substr(textEnd, next - textEnd)});
     pos = next;
   }
@@ -85,6 +87,15 @@ TPlace Locate(const std::vector<TLine> &lines, std::string_view section, std::st
 }
 
 bool HasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
+
+// A section name that would not be found again: one holding a control
+// character, or with a blank (or control character) at either end, which
+// reading trims away.
+bool IsUnfindableSection(std::string_view s) {
+  for (char c : s)
+    if (static_cast<unsigned char>(c) < 32 || c == 127) return true;
+  return TrimView(s).size() != s.size();
+}
 
 // The file's content; empty when it cannot be read (a bare name whose folder
 // cannot be found included).
@@ -145,8 +156,10 @@ void TIniFile::WriteString(std::string_view section, std::string_view key, std::
   }
   const std::string failure = "Unable to write to " + path;
   // A line break, or a "]" / "=" in a name, would put other lines into the
-  // file than the one asked for.
+  // file than the one asked for; a section name that reading would not find
+  // again would gain a new copy at every write.
   if (key.empty() || HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value) ||
+      IsUnfindableSection(section) ||
       section.find(']') != std::string_view::npos || key.find('=') != std::string_view::npos ||
       TrimView(key).size() != key.size() || TrimView(key).front() == '[' || key.front() == ';')
     throw EIniFileException(failure);

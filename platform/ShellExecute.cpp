@@ -197,4 +197,18 @@ int ShellExecuteFile(TShellOperation operation, const std::string &fileName, con
   return error == 0 ? ShellResult::Success : MapErrno(error);
 }
 
+int ShellStartProgram(const std::string &fileName, const std::string &parameters) {
+  if (fileName.empty()) return ShellResult::FileNotFound;
+  if (fileName[0] != '/') return ShellResult::PathNotFound;
+  struct stat st {};
+  if (::stat(fileName.c_str(), &st) != 0)
+    return errno == EACCES ? ShellResult::AccessDenied : errno == ENOENT ? ShellResult::FileNotFound
+                                                                         : ShellResult::PathNotFound;
+  if (!S_ISREG(st.st_mode) || ::access(fileName.c_str(), X_OK) != 0) return ShellResult::AccessDenied;
+  if (!IsProgram(fileName, st)) return ShellResult::BadFormat;
+  const int error = StartDetached(fileName, parameters.empty() ? std::vector<std::string>()
+                                                                : SplitParameters(parameters));
+  return error == 0 ? ShellResult::Success : MapErrno(error);
+}
+
 }  // namespace zm

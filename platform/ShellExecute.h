@@ -30,4 +30,11 @@ constexpr int Success = 33;
 int ShellExecuteFile(TShellOperation operation, const std::string &fileName,
                      const std::string &parameters);
 
+// Starts the file as a program with the parameters, as ShellExecuteFile does,
+// but never opens it as a document: a file given by a path that is not
+// absolute is not looked for (PathNotFound), one that may not be executed is
+// refused with AccessDenied, one that is neither an ELF file nor a script
+// with BadFormat.
+int ShellStartProgram(const std::string &fileName, const std::string &parameters);
+
 }  // namespace zm

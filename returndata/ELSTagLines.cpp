@@ -24,6 +24,7 @@ std::string Format(std::string_view pattern, std::string_view value) {
 void TBaseFormFileObject::BuildELSData() {
   BeforeBuildELS();
   ELSLines.clear();
+  ELSLines.Refused.clear();
   SelectFirstSpec();
   AddELSTags();
 }
@@ -63,6 +64,12 @@ bool TBaseFormFileObject::IsTagInAssociatedGroup(std::string_view Tag) const {
 
 void TBaseFormFileObject::AddTag(std::string_view Tag, std::string_view Value) {
   std::string value = Trim(Value);
+  // A caret starts a tag and a line break ends a line: such a value would add
+  // or change tags of the return's lines.
+  if (value.find_first_of("^\r\n") != std::string::npos) {
+    ELSLines.Refused.emplace_back(Tag);
+    value.clear();
+  }
   if (Tag == ScheduleOpenTag) SelectELSSpec(value);
   if (!value.empty() || IsTagMandatory(Tag) || IsTagInAssociatedGroup(Tag)) {
     std::string line;

@@ -8,8 +8,9 @@ EInOutError EInOutError::FromErrno(int err, bool Creating) {
   switch (err) {
     case ENOENT:
       return Creating ? EInOutError(3, "Path not found") : EInOutError(2, "File not found");
-    case ENOTDIR:
     case ENAMETOOLONG:
+      return EInOutError(206, "File name too long");
+    case ENOTDIR:
     case ELOOP:
       return EInOutError(3, "Path not found");
     case EMFILE:

@@ -52,7 +52,10 @@ void TFormFileObject::WriteHeader() {
 void TFormFileObject::ReadHeader() {
   std::string_view read = DataFile->Read(Signature.size());
   HeaderRead.assign(read.data(), strnlen(read.data(), read.size()));
-  if (HeaderRead != Signature) HeaderMismatch();
+  if (HeaderRead != Signature) {
+    ForeignLoad = true;
+    HeaderMismatch();
+  }
 }
 
 // Multi-value lists nested to any depth are written without recursion.
@@ -100,14 +103,12 @@ void TFormFileObject::WriteEntries(const TFieldList &List, int Worksheet, int Pa
 void TFormFileObject::WriteWorksheets() {
   for (size_t w = 0; w < Worksheets.size(); ++w) {
     if (!Worksheets[w]) continue;
-    const TWorksheet &pages = *Worksheets[w];
-    for (size_t p = 0; p < pages.size(); ++p) {
-      if (!pages[p]) continue;
+    for (const auto &[p, pagePtr] : Worksheets[w]->Existing()) {
       // Selection refuses numbers beyond the file's fields.
       if (w > 255 || p > 65535)
         Refuse("page " + std::to_string(p) + " of worksheet " + std::to_string(w) +
                " lies beyond the data file's numbers");
-      const TFieldList &page = *pages[p];
+      const TFieldList &page = *pagePtr;
       if (page.Count() > TFieldList::MaxEntries)
         Refuse("page " + std::to_string(p) + " of worksheet " + std::to_string(w) +
                " has more than 65535 entries");
@@ -128,6 +129,7 @@ bool TFormFileObject::SaveToFile() {
     return false;
   }
   if (IncompleteLoad) throw EIncompleteReturn();
+  if (ForeignLoad) throw EForeignDataFile();
   DataFileScope scope{DataFile};
   // The whole file is assembled (and every limit checked) before the file on
   // disk is touched.
@@ -195,6 +197,7 @@ bool TFormFileObject::LoadFromFile() {
     return false;
   }
   Fields.Clear();
+  ForeignLoad = false;
   // Until the whole file is read the store holds only part of the return.
   IncompleteLoad = true;
   DataFileScope scope{DataFile};

@@ -18,6 +18,30 @@ constexpr int32_t MaxPage = 65535;
 
 }  // namespace
 
+const std::unique_ptr<TFieldList> &TWorksheet::operator[](size_t Page) const {
+  static const std::unique_ptr<TFieldList> absent;
+  if (Page > static_cast<size_t>(MaxPage)) return absent;
+  auto it = Pages.find(static_cast<int32_t>(Page));
+  return it == Pages.end() ? absent : it->second;
+}
+
+TFieldList &TWorksheet::Ensure(int32_t Page) {
+  if (static_cast<size_t>(Page) >= Length) Length = static_cast<size_t>(Page) + 1;
+  std::unique_ptr<TFieldList> &page = Pages[Page];
+  if (!page) page = std::make_unique<TFieldList>();
+  return *page;
+}
+
+void TWorksheet::Erase(int32_t Page) {
+  Pages.erase(Page);
+  for (auto it = Pages.upper_bound(Page); it != Pages.end();) {
+    auto node = Pages.extract(it++);
+    --node.key();
+    Pages.insert(std::move(node));
+  }
+  --Length;
+}
+
 TBaseFormFileObject::~TBaseFormFileObject() = default;
 
 void TBaseFormFileObject::SetTestReturn(bool Value) { TestReturn = Value; }
@@ -113,9 +137,7 @@ int32_t TFormFileObject::SelectWorksheet(int32_t Worksheet) {
 void TFormFileObject::SelectWorksheetPage(int32_t Worksheet, int32_t Page) {
   TWorksheet &pages = Select(Worksheet);
   if (Page < 0 || Page > MaxPage) throw EListError::IndexError(Page);
-  if (static_cast<size_t>(Page) >= pages.size()) pages.resize(Page + 1);
-  if (!pages[Page]) pages[Page] = std::make_unique<TFieldList>();
-  CurrentPage = pages[Page].get();
+  CurrentPage = &pages.Ensure(Page);
 }
 
 void TFormFileObject::DeselectWorksheet() {
@@ -133,8 +155,8 @@ void TFormFileObject::DeleteWorksheetPage(int32_t Worksheet, int32_t Page) {
   TWorksheet &pages = Select(Worksheet);
   if (Page >= 0 && static_cast<size_t>(Page) >= pages.size()) return;
   if (Page < 0) throw EListError::IndexError(Page);
-  if (pages[Page].get() == CurrentPage) CurrentPage = nullptr;
-  pages.erase(pages.begin() + Page);
+  if (pages[Page] && pages[Page].get() == CurrentPage) CurrentPage = nullptr;
+  pages.Erase(Page);
 }
 
 void TFormFileObject::ListWorksheetPages(int32_t Worksheet, std::vector<std::string> &Titles) {
@@ -144,12 +166,13 @@ void TFormFileObject::ListWorksheetPages(int32_t Worksheet, std::vector<std::str
   if (CurrentWorksheet) {
     for (size_t w = 0; w < Worksheets.size(); ++w)
       if (Worksheets[w].get() == CurrentWorksheet) oldWorksheet = static_cast<int32_t>(w);
-    for (size_t p = 0; CurrentPage && p < CurrentWorksheet->size(); ++p)
-      if ((*CurrentWorksheet)[p].get() == CurrentPage) oldPage = static_cast<int32_t>(p);
+    for (const auto &[p, page] : CurrentWorksheet->Existing())
+      if (CurrentPage && page.get() == CurrentPage) oldPage = p;
   }
   TWorksheet &pages = Select(Worksheet);
-  for (const std::unique_ptr<TFieldList> &page : pages) {
-    CurrentPage = page.get();
+  for (size_t p = 0; p < pages.size(); ++p) {
+    // An absent page leaves no current page, and its title is refused.
+    CurrentPage = pages[p].get();
     Titles.push_back(GetFieldValue(FirstPageField));
   }
   DeselectWorksheet();

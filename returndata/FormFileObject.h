@@ -15,12 +15,14 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "returndata/ELSFormSpecList.h"
+#include "returndata/ELSLines.h"
 #include "returndata/Errors.h"
 #include "returndata/FieldList.h"
 
@@ -54,6 +56,15 @@ class EIncompleteReturn : public Exception {
       : Exception("The return was not loaded completely; it cannot be saved until it is loaded again") {}
 };
 
+// A save refused because the store was loaded from a data file of another
+// form (its signature differs); writing the return over it would replace that
+// form's data.
+class EForeignDataFile : public Exception {
+ public:
+  EForeignDataFile()
+      : Exception("The data file was written for another form; the return cannot be saved over it") {}
+};
+
 // One named ELS specification of a form (an empty Name for the form's main
 // specification). A specification is never changed once registered, so
 // stores of one form type may share it.
@@ -74,7 +85,7 @@ class TBaseFormFileObject {
   std::string FileName;   // full path of the data file; set before a load or save
   std::string HeaderRead; // the signature as the last load read it
   std::string Signature;  // the form type's file signature, at most 101 characters
-  std::vector<std::string> ELSLines;  // rebuilt by BuildELSData
+  TELSLines ELSLines;  // rebuilt by BuildELSData, with the refused tags
   TELSSpecArray ELSSpecs;
   std::string ErrorText;  // "No filename selected" after a load or save without a name
   bool TestReturn = false;
@@ -124,7 +135,8 @@ class TBaseFormFileObject {
   bool IsTagInAssociatedGroup(std::string_view Tag) const;
   // Adds "^" + Tag + the trimmed value when the value is not empty, the tag
   // is mandatory or belongs to a repeating group; "XXX" selects the
-  // specification its value names.
+  // specification its value names. A value holding "^", CR or LF is never
+  // written: the tag goes to ELSLines.Refused and the value counts as empty.
   void AddTag(std::string_view Tag, std::string_view Value);
 
  protected:
@@ -149,7 +161,28 @@ class TBaseFormFileObject {
   virtual void InitialiseSpecs() = 0;
 };
 
-using TWorksheet = std::vector<std::unique_ptr<TFieldList>>;  // pages; absent = nullptr
+// The pages of one worksheet, numbered from 0: a length that counts absent
+// pages too, and the pages that exist. Only existing pages take memory, so a
+// worksheet whose one page is number 65535 stays small.
+class TWorksheet {
+ public:
+  using TPages = std::map<int32_t, std::unique_ptr<TFieldList>>;
+
+  // The number of pages, absent ones included.
+  size_t size() const { return Length; }
+  // Page Page, or a null pointer when it is absent (or beyond the length).
+  const std::unique_ptr<TFieldList> &operator[](size_t Page) const;
+  // Page Page, made (with the length grown to hold it) when absent.
+  TFieldList &Ensure(int32_t Page);
+  // Removes page Page (below the length); later pages move down by one.
+  void Erase(int32_t Page);
+  // The existing pages in ascending order.
+  const TPages &Existing() const { return Pages; }
+
+ private:
+  size_t Length = 0;
+  TPages Pages;
+};
 
 class TFormFileObject : public TBaseFormFileObject {
  public:
@@ -200,6 +233,7 @@ class TFormFileObject : public TBaseFormFileObject {
   void ReadEntry(TFieldList &List);
   void ReadWorksheetBlock();
   bool IncompleteLoad = false;  // the last load failed part way
+  bool ForeignLoad = false;     // the last load read another form's signature
 };
 
 }  // namespace zm

@@ -347,6 +347,9 @@ void TfmMain::FormClose() {
 }
 
 void TfmMain::FormDestroy() {
+  // A window whose start failed was never the user's to place (it may not
+  // even have been placed yet): the remembered placement stays as it was.
+  if (StartupFailed) return;
   try {
     SaveWindowPlacement(this, "");
   } catch (const std::exception &) {

@@ -11,7 +11,10 @@
 namespace zm {
 
 std::string HubExePath() {
+  // A folder that is not absolute (the default "c:" of a Windows setting
+  // included) would name whatever lies below the current folder: no hub.
   const std::string folder = GetClientExeDir();
+  if (folder.empty() || folder[0] != '/') return {};
   for (const char *name : {"ZemraKestrom.exe", "ZemraKestrom"}) {
     const std::string path = folder + name;
     if (QFileInfo(QString::fromLatin1(path)).isFile()) return path;
@@ -23,7 +26,9 @@ bool HubExeExists() { return !HubExePath().empty(); }
 
 void LaunchHub() {
   const std::string path = HubExePath();
-  if (!path.empty()) OpenFileWithShell(path, "", true);
+  // The hub's program is started, never opened as a document: a file that
+  // cannot be started is reported instead of handed to the desktop.
+  if (!path.empty()) StartProgramWithShell(path, "", true);
 }
 
 void OfferHubAndEnd() {

@@ -8,10 +8,11 @@
 namespace zm {
 
 // The hub's program in its program folder ("ZemraKestrom.exe", or the same
-// name without an extension); empty when neither exists.
+// name without an extension); empty when neither exists or the folder is
+// not absolute.
 std::string HubExePath();
 bool HubExeExists();
-// Opens the hub's program through the shell, reporting a failure.
+// Starts the hub's program, reporting a failure in the shell's box.
 void LaunchHub();
 
 // A start without parameters outside a debugger: the box that offers to

@@ -10,6 +10,10 @@ namespace zm {
 // success. On failure, when asked, a plain message box gives the reason.
 bool OpenFileWithShell(const std::string &fileName, const std::string &parameters, bool showErrors);
 
+// Starts the file as a program (never opening it as a document); true on
+// success, and on failure, when asked, the same box as OpenFileWithShell.
+bool StartProgramWithShell(const std::string &fileName, const std::string &parameters, bool showErrors);
+
 // A debugger is attached to the program.
 bool RunningUnderIDE();
 

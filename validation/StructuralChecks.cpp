@@ -85,9 +85,20 @@ std::string Enclosed(std::string_view Head, std::string_view Text) {
 // ---- Tag structure -------------------------------------------------------------
 
 void TValidationControl::CheckTags() {
+  CheckRefusedValues();
   CheckInvalidTags();
   CheckEndTag();
   CheckDuplicateTags();
+}
+
+// A value the tag-line builder refused never reached the lines; the finding
+// names its tag, so the user learns which field to mend.
+void TValidationControl::CheckRefusedValues() {
+  for (const std::string &Tag : RefusedTags)
+    AddError("V3",
+             Enclosed("Invalid character in the value of tag (", Tag) +
+                 ": \"^\", carriage return and line feed are not allowed",
+             Tag);
 }
 
 void TValidationControl::CheckInvalidTags() {

@@ -22,7 +22,8 @@ bool StartsWithUpper(const std::string &Line, std::string_view Head) {
 
 }  // namespace
 
-void TValidationControl::LoadTagFile(const std::vector<std::string> &Lines) {
+void TValidationControl::LoadTagFile(const TELSLines &Lines) {
+  RefusedTags = Lines.Refused;
   TagLines.clear();
   FTagText.clear();
   FTagStarts.clear();

@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "returndata/ELSLines.h"
 #include "returndata/Errors.h"
 #include "validation/TagItemList.h"
 #include "validation/TagKey.h"
@@ -88,6 +89,10 @@ class TValidationControl {
   std::vector<std::string> Messages;  // finding texts in order, each once
   TValidationControl *Parent = nullptr;  // the main controller of a schedule
   TTagItemList Items;                 // the parsed items of this section
+  // The tags whose values the return's tag-line builder refused (a value
+  // holding "^", CR or LF; TELSLines::Refused); each makes the return
+  // invalid (V3).
+  std::vector<std::string> RefusedTags;
 
   const TELSFormSpecList &Spec() const { return *FSpec; }
   TAssociatedGroupList *Group() const { return FGroup.get(); }
@@ -124,7 +129,8 @@ class TValidationControl {
   // Splits the lines into this section and the schedule sections, and parses
   // each. Raises "Tag file is invalid", "Invalid tag value found. Tag is not
   // 3 characters in length", EUnknownSchedule.
-  void LoadTagFile(const std::vector<std::string> &Lines);
+  // The refused tags of the lines come along.
+  void LoadTagFile(const TELSLines &Lines);
   void ParseTagText();
   // The specification's description of Tag, else "Invalid / unknown item".
   std::string TagDescription(std::string_view Tag) const;
@@ -157,7 +163,7 @@ class TValidationControl {
   virtual void GetExternalValue(const std::string &Name, std::string &Value);
 
   // ---- The checks (run by Validate, in this order) ----------------------------
-  void CheckTags();  // V3, V4 and V76, V8
+  void CheckTags();  // V3 (refused values, invalid tags), V4 and V76, V8
   void CheckDataTypes();
   void ValidateFields();
 
@@ -202,6 +208,7 @@ class TValidationControl {
   // Runs the V codes, then the notes, of specification entry SpecIndex.
   void RunEntryCodes(const TTagItemDetail &Item, int SpecIndex);
 
+  void CheckRefusedValues();
   void CheckInvalidTags();
   void CheckEndTag();
   void CheckDuplicateTags();

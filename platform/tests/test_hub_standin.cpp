@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -102,6 +103,34 @@ TEST(HubStandIn, EndsWithTheProcessThatStartedIt) {
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   const HWND handle = static_cast<HWND>(std::stoul(ReadFile(ready)));
   EXPECT_TRUE(WaitFor([&] { return !IsWindow(handle); }));
+}
+
+// Found by outside testing: a stand-in whose starter had already gone when
+// it looked ran on for ever. This test process takes in the orphaned
+// stand-in (as a desktop session's reaper would), so its new parent is not
+// process 1 and only the starter's number tells.
+TEST(HubStandIn, EndsWhenItsStarterHasGoneBeforeItLooks) {
+  testing::TIsolatedUser user;
+  const std::string record = user.Root / "record.txt";
+  ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+  const pid_t starter = ::fork();
+  if (starter == 0) {
+    const pid_t self = ::getpid();
+    if (::fork() == 0) {
+      while (::getppid() == self) ::usleep(1000);  // starts once its starter has gone
+      ::execl(ZM_HUBSTANDIN, ZM_HUBSTANDIN, "--record", record.c_str(), "--parent", std::to_string(self).c_str(),
+              nullptr);
+      ::_exit(127);
+    }
+    ::_exit(0);
+  }
+  ASSERT_EQ(::waitpid(starter, nullptr, 0), starter);
+  int status = -1;
+  pid_t ended = 0;
+  EXPECT_TRUE(WaitFor([&] { return (ended = ::waitpid(-1, &status, WNOHANG)) > 0; }));
+  ::prctl(PR_SET_CHILD_SUBREAPER, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_TRUE(std::filesystem::exists(record));  // it did run
 }
 
 TEST(HubStandIn, AsksTheHubsQuery) {

@@ -138,6 +138,44 @@ TEST(IniFile, AValueThatWouldAddLinesIsRefused) {
   EXPECT_EQ(ReadFile(dir / "a.ini"), "[S]\nA=1\n");
 }
 
+// Found by outside testing: a file whose last line ends in a lone carriage
+// return had the next written line glued onto that line.
+TEST(IniFile, ALoneCarriageReturnEndsALine) {
+  TTempFolder dir;
+  const std::string path = dir / "a.ini";
+  const std::string fixture = ReadFile(std::string(ZM_BROKEN_DIR) + "/last-line-lone-cr.ini");
+  ASSERT_EQ(fixture.back(), '\r');
+  struct Case {
+    const char *section, *key;
+  } cases[] = {{"MiscOptions", "K"}, {"New", "K"}, {"Directories", "K"}};
+  for (const Case &c : cases) {
+    WriteFile(path, fixture);
+    TIniFile ini(path);
+    ini.WriteString(c.section, c.key, "v");
+    EXPECT_EQ(ini.ReadString("MiscOptions", "A", ""), "1") << c.section;
+    EXPECT_EQ(ini.ReadString("Directories", "ClientExeDir", ""), "/opt/hub") << c.section;
+    EXPECT_EQ(ini.ReadString(c.section, c.key, ""), "v") << c.section;
+  }
+  // Read alone, a lone CR inside the file ends its line as well.
+  WriteFile(path, "[S]\rA=1\rB=2");
+  EXPECT_EQ(TIniFile(path).ReadString("S", "B", ""), "2");
+}
+
+// Found by outside testing: a section name that reading trims or does not
+// match was accepted, and every later write added another copy.
+TEST(IniFile, ASectionNameThatWouldNotBeFoundAgainIsRefused) {
+  TTempFolder dir;
+  const std::string path = dir / "a.ini";
+  const std::string fixture = ReadFile(std::string(ZM_BROKEN_DIR) + "/section-name-blank.ini");
+  WriteFile(path, fixture);
+  TIniFile ini(path);
+  for (const char *section : {" Options", "Options ", "Opt\tions", "Options\x01", "\x7FOptions"})
+    EXPECT_THROW(ini.WriteString(section, "K", "3"), EIniFileException) << section;
+  EXPECT_EQ(ReadFile(path), fixture);
+  ini.WriteString("Options", "K", "3");  // the name as it reads back
+  EXPECT_EQ(ini.ReadString("Options", "K", ""), "3");
+}
+
 TEST(IniFile, AFailedWriteLeavesTheOldFile) {
   TTempFolder dir;
   const std::string path = dir / "a.ini";

@@ -1,6 +1,8 @@
 // zm_versioncheck <file> [<a.b.c.d>]
 // Prints the file version stamped into <file> ("none" when it has none).
-// With an expected version, exits 1 unless the stamp reads back as it.
+// With an expected version it prints nothing (the build's check after each
+// link stays quiet) and exits 1, with a message, unless the stamp reads back
+// as it.
 #include <cstdio>
 #include <string>
 
@@ -16,8 +18,11 @@ int main(int argc, char **argv) {
     text = std::to_string(v->FileVersionMS >> 16) + "." + std::to_string(v->FileVersionMS & 0xFFFFu) +
            "." + std::to_string(v->FileVersionLS >> 16) + "." + std::to_string(v->FileVersionLS & 0xFFFFu);
   }
-  std::printf("%s\n", text.c_str());
-  if (argc == 3 && text != argv[2]) {
+  if (argc == 2) {
+    std::printf("%s\n", text.c_str());
+    return 0;
+  }
+  if (text != argv[2]) {
     std::fprintf(stderr, "zm_versioncheck: %s carries version %s, expected %s\n", argv[1], text.c_str(),
                  argv[2]);
     return 1;

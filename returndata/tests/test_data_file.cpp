@@ -1,13 +1,19 @@
 // The return's data file: exact bytes, loading, failures, and the refusals
 // that keep the previous file intact.
 #include <gtest/gtest.h>
+#include <malloc.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "platform/AtomicFile.h"
+#include "returndata/DIFormFileObject.h"
 #include "returndata/tests/TestForm.h"
 
 namespace zm::test {
@@ -124,6 +130,53 @@ TEST_F(DataFile, SignatureOnlyMissingFileAndOtherSignature) {
   EXPECT_TRUE(form->LoadFromFile());
   EXPECT_EQ(form->FieldCount(), 0);
   EXPECT_EQ(form->HeaderRead, "OTHER FRM");
+}
+
+TEST_F(DataFile, AStoreReadFromAnotherFormsFileIsNotSavedOverIt) {
+  const std::string other = std::string("OTHER FRM") + W(2) + "ok";
+  WriteBytes(path, other);
+  auto form = Form();
+  ASSERT_TRUE(form->LoadFromFile());
+  form->SetFieldValue(1, "changed");
+  try {
+    form->SaveToFile();
+    ADD_FAILURE() << "saved over another form's file";
+  } catch (const EForeignDataFile &e) {
+    EXPECT_STREQ(e.what(), "The data file was written for another form; the return cannot be saved over it");
+  }
+  EXPECT_EQ(ReadBytes(path), other);
+
+  // A file of its own form, or none at all, may be written again.
+  std::filesystem::remove(path);
+  ASSERT_TRUE(form->LoadFromFile());
+  form->SetFieldValue(0, "new");
+  EXPECT_EQ(Saved(*form), Sig + W(3) + "new");
+}
+
+// Found by outside testing: an empty page 65535 in each of the 256
+// worksheets, 2,327 bytes that once cost 133 MB to open.
+TEST_F(DataFile, SparseWorksheetPagesCostOnlyThePagesThatExist) {
+  const std::string bytes = ReadBytes(std::string(ZM_BROKEN_DIR) + "/sparse-worksheets.FRM");
+  ASSERT_EQ(bytes.size(), 2327u);
+  WriteBytes(path, bytes);
+  auto form = TDIFormFileObject::Create();
+  form->FileName = path;
+  const size_t before = mallinfo2().uordblks;
+  ASSERT_TRUE(form->LoadFromFile());
+  const size_t after = mallinfo2().uordblks;
+  EXPECT_LT(after - std::min(before, after), size_t(1) << 20);
+  EXPECT_EQ(form->WorksheetPageCount(255), 65536);
+  form->SelectWorksheetPage(7, 65535);
+  EXPECT_EQ(form->GetFieldValue(500), "");
+  form->DeselectWorksheet();
+
+  // Saved back byte for byte; deleting a page moves the later ones down.
+  ASSERT_TRUE(form->SaveToFile());
+  EXPECT_EQ(ReadBytes(path), bytes);
+  form->DeleteWorksheetPage(0, 3);
+  EXPECT_EQ(form->WorksheetPageCount(0), 65535);
+  ASSERT_TRUE(form->SaveToFile());
+  EXPECT_EQ(ReadBytes(path).substr(23, 9), std::string("\xFF\xFF\xFF\xFF\x00\xFE\xFF\x00\x00", 9));
 }
 
 TEST_F(DataFile, TextIsReadUpToItsFirstZeroByte) {
@@ -303,6 +356,65 @@ TEST_F(DataFile, AFailedSaveLeavesNoTemporaryFile) {
   } catch (const EInOutError &e) {
     EXPECT_STREQ(e.what(), "Path not found");
   }
+}
+
+// A saving process killed at any moment leaves the old or the new return,
+// and no temporary file stays for good: where one is left (named temporary
+// files, or a kill just between naming and renaming), the next save of the
+// file removes it.
+TEST_F(DataFile, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewReturnAndNoTemporary) {
+  auto first = Form(), second = Form();
+  first->SetFieldValue(0, "first");
+  second->SetFieldValue(0, "second");
+  for (int f = 1; f <= 5; ++f) {  // large enough for kills to land inside a save
+    first->SetFieldValue(f, std::string(40000, 'a'));
+    second->SetFieldValue(f, std::string(60000, 'b'));
+  }
+  const std::string secondBytes = Saved(*second), firstBytes = Saved(*first);
+  std::mt19937 random(20081);
+  for (bool unnamed : {true, false}) {
+    detail::UseUnnamedTemporaryFiles(unnamed);
+    for (int kill = 0; kill < 150; ++kill) {
+      const pid_t saver = ::fork();
+      ASSERT_GE(saver, 0);
+      if (saver == 0) {
+        for (int i = 0;; ++i) (i % 2 ? first : second)->SaveToFile();
+      }
+      ::usleep(random() % 4000);
+      ::kill(saver, SIGKILL);
+      ::waitpid(saver, nullptr, 0);
+      const std::string now = ReadBytes(path);
+      ASSERT_TRUE(now == firstBytes || now == secondBytes) << "kill " << kill << ": " << now.size() << " bytes";
+    }
+    EXPECT_EQ(Saved(*first), firstBytes);
+    int entries = 0;
+    for ([[maybe_unused]] auto &e : std::filesystem::directory_iterator(dir.Path)) ++entries;
+    EXPECT_EQ(entries, 1) << (unnamed ? "unnamed" : "named") << " temporaries";
+  }
+  detail::UseUnnamedTemporaryFiles(true);
+}
+
+// Found by outside testing: a name of 251 characters opened but never saved,
+// because the temporary name was longer still.
+TEST_F(DataFile, EveryNameThatCanExistIsSavedAndALongerOneIsNamedAsSuch) {
+  auto form = Form();
+  form->SetFieldValue(0, "x");
+  form->FileName = dir.File(std::string(251, 'n') + ".FRM");  // 255, the most a name may have
+  ASSERT_TRUE(form->SaveToFile());
+  ASSERT_TRUE(form->LoadFromFile());
+  EXPECT_EQ(form->GetFieldValue(0), "x");
+  ASSERT_TRUE(form->SaveToFile());
+
+  form->FileName = dir.File(std::string(252, 'n') + ".FRM");
+  try {
+    form->SaveToFile();
+    ADD_FAILURE() << "saved under a name the file system cannot hold";
+  } catch (const EInOutError &e) {
+    EXPECT_STREQ(e.what(), "File name too long");
+  }
+  int entries = 0;
+  for ([[maybe_unused]] auto &e : std::filesystem::directory_iterator(dir.Path)) ++entries;
+  EXPECT_EQ(entries, 1);
 }
 
 TEST_F(DataFile, AReadOnlyFileIsNeitherLoadedNorReplaced) {

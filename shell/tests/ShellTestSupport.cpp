@@ -80,7 +80,8 @@ THubStandIn::THubStandIn(const TTestHome &home, const std::vector<std::string> &
   const std::string base = home.Root() + "/hub" + std::to_string(++count);
   RecordFile = base + ".record";
   const std::string ready = base + ".ready";
-  QStringList args = {"--record", QString::fromStdString(RecordFile), "--ready", QString::fromStdString(ready)};
+  QStringList args = {"--record", QString::fromStdString(RecordFile), "--ready", QString::fromStdString(ready),
+                      "--parent", QString::number(QCoreApplication::applicationPid())};
   for (const auto &o : options) args << QString::fromLatin1(o);
   Process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   // The stand-in ends with the test, however the test ends.

@@ -15,14 +15,17 @@
 #include <gtest/gtest.h>
 
 #include "platform/Dialogs.h"
+#include "platform/IniFile.h"
 #include "returndata/DIFormFileObject.h"
 #include "shell/ColourScheme.h"
 #include "shell/MainWindow.h"
 #include "shell/StartupParameters.h"
+#include "shell/WindowPlacement.h"
 #include "shell/tests/ExampleReturn.h"
 #include "shell/tests/QtTestApp.h"
 #include "shell/tests/ModuleTest.h"
 #include "shell/tests/ShellTestSupport.h"
+#include "validation/DIFormValidation.h"
 
 namespace zm {
 namespace {
@@ -232,6 +235,76 @@ TEST_F(MainWindowTest, FailedStepIsReportedWithItsNameAndNothingReachesTheHub) {
     EXPECT_FALSE(fm.isVisible());
   }
   EXPECT_TRUE(hub.Settle().empty());
+}
+
+// Found by outside testing: RETURN=ABC fails before the window is placed,
+// and its close wrote the designed size over the remembered placement.
+TEST_F(MainWindowTest, AFailedStartLeavesTheRememberedPlacementAsItWas) {
+  const std::string remembered = "[ZM2008DI]\nIsMaximized=0\nLeft=40\nTop=50\nWidth=900\nHeight=700\n";
+  TTestHome::WriteFile(WindowPlacementIniPath(), remembered);
+  TTestHome::WriteFile(ReturnFile("9"), "not a return at all");
+  for (const std::vector<std::string> &args :
+       {std::vector<std::string>{"RETURN=ABC", "DIR=" + Home.DataDir()}, std::vector<std::string>{"RETURN="},
+        Args("9")}) {
+    {
+      TfmMain fm(args);
+      EXPECT_TRUE(fm.StartupFailed);
+      ShowAndSettle(fm);
+    }
+    EXPECT_EQ(TTestHome::ReadFile(WindowPlacementIniPath()), remembered) << args[0];
+  }
+  // A start that went through remembers where the window was.
+  test::WriteExampleReturn(ReturnFile());
+  {
+    TfmMain fm(Args());
+    ShowAndSettle(fm);
+    fm.move(60, 70);
+    Dialogs.Answer(TDialogButton::No);
+    EXPECT_TRUE(fm.close());
+  }
+  EXPECT_NE(TTestHome::ReadFile(WindowPlacementIniPath()), remembered);
+}
+
+// Found by outside testing: a data file of another form whose signature has
+// the DI signature's length was opened and then rewritten as a DI return.
+TEST_F(MainWindowTest, AnotherFormsFileIsNeverSavedOver) {
+  std::string other = std::string("TaxZemra 2008 XX Return") + std::string("\x02\x00ok", 4);
+  TTestHome::WriteFile(ReturnFile(), other);
+  THubStandIn hub(Home);
+  TfmMain fm(Args());
+  ShowAndSettle(fm);
+  ASSERT_FALSE(fm.StartupFailed);
+  const std::string refusal = "The data file was written for another form; the return cannot be saved over it";
+
+  fm.mnuFileSaveClick();
+  EXPECT_EQ(Texts(), std::vector<std::string>{refusal});
+  EXPECT_FALSE(fm.SavedThisRun);
+
+  Dialogs.Answer(TDialogButton::Yes);  // the refusal is shown and the window stays open
+  EXPECT_FALSE(fm.close());
+  EXPECT_TRUE(fm.isVisible());
+  EXPECT_EQ(Texts(), (std::vector<std::string>{refusal, "Save changes?", refusal}));
+  EXPECT_EQ(TTestHome::ReadFile(ReturnFile()), other);
+
+  Dialogs.Answer(TDialogButton::No);
+  EXPECT_TRUE(fm.close());
+  EXPECT_EQ(TTestHome::ReadFile(ReturnFile()), other);
+  EXPECT_EQ(hub.Settle(), (std::vector<std::string>{StartLine(fm, 123), HubLine(fm, 0x00010001, 123)}));
+}
+
+// A value that would add tag lines makes the return invalid on the indicator.
+TEST_F(MainWindowTest, AValueThatWouldAddTagLinesShowsVErrors) {
+  std::filesystem::copy_file(std::string(ZM_FIELDACCESS_BROKEN_DIR) + "/els-injection.FRM", ReturnFile());
+  TfmMain fm(Args());
+  ShowAndSettle(fm);
+  ASSERT_FALSE(fm.StartupFailed);
+  EXPECT_FALSE(fm.FormIsValid);
+  EXPECT_EQ(fm.btnVErrors->text(), "V-Errors");
+  EXPECT_EQ(fm.FormFile->ELSLines.Refused, std::vector<std::string>{"FQG"});
+  EXPECT_EQ(fm.Validation->Messages.back(),
+            "V3 - Invalid character in the value of tag (FQG): \"^\", carriage return and line feed are not allowed");
+  Dialogs.Answer(TDialogButton::No);
+  EXPECT_TRUE(fm.close());
 }
 
 TEST_F(MainWindowTest, FailureBeforeTheMessagesAreRegisteredPostsNoClosingNotice) {

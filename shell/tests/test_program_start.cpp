@@ -98,6 +98,54 @@ TEST_F(ProgramStartTest, WithTheHubTheUserIsOfferedToStartIt) {
   }
 }
 
+// Found by outside testing: without a hub folder the default "c:" became a
+// folder below the current one, and a program there was offered.
+TEST_F(ProgramStartTest, AHubFolderThatIsNotAbsoluteMeansTheHubIsNotInstalled) {
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(Home.Root());
+  for (const char *setting : {"", "[Directories]\nClientExeDir=\n", "[Directories]\nClientExeDir=c:\n",
+                              "[Directories]\nClientExeDir=hub\n"}) {
+    TTestHome::WriteFile(GetHubUserIniPath(), setting);
+    for (const char *folder : {"c:", "hub", "."}) {
+      TTestHome::WriteFile(Home.Root() + "/" + folder + "/ZemraKestrom", "#!/bin/sh\ntouch \"" + Mark() + "\"\n");
+      std::filesystem::permissions(Home.Root() + "/" + folder + "/ZemraKestrom", std::filesystem::perms::owner_all);
+    }
+    EXPECT_FALSE(HubExeExists()) << setting;
+    Dialogs.Shown.clear();
+    OfferHubAndEnd();
+    ASSERT_EQ(Dialogs.Shown.size(), 1u);
+    EXPECT_EQ(Dialogs.Shown[0].Text, Standalone + "Install Zemra Kestrom.") << setting;
+  }
+  std::filesystem::current_path(before);
+  EXPECT_FALSE(std::filesystem::exists(Mark()));
+}
+
+// Found by outside testing: a hub program that could not be started ended
+// the module without a word.
+TEST_F(ProgramStartTest, AHubProgramThatCannotBeStartedIsReported) {
+  struct Case {
+    const char *content;
+    std::filesystem::perms perms;
+    const char *message;
+  } cases[] = {
+      {"#!/bin/sh\ntouch mark\n", std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+       "The operating system denied access to the specified file."},
+      {"MZ\x90\x00 a Windows program", std::filesystem::perms::owner_all,
+       "The .EXE file is invalid (non-Win32 .EXE or error in .EXE image)."},
+  };
+  for (const Case &c : cases) {
+    const std::string program = InstallHub("ZemraKestrom.exe");
+    TTestHome::WriteFile(program, c.content);
+    std::filesystem::permissions(program, c.perms);
+    Dialogs.Shown.clear();
+    Dialogs.Answer(TDialogButton::Yes);
+    OfferHubAndEnd();
+    ASSERT_EQ(Dialogs.Shown.size(), 2u) << c.message;
+    EXPECT_EQ(Dialogs.Shown[1].Kind, TDialogKind::Plain);
+    EXPECT_EQ(Dialogs.Shown[1].Text, c.message);
+  }
+}
+
 TEST_F(ProgramStartTest, SetupDialogIsPrefilledAndChecksItsEntries) {
   const std::string settings = TOK_IDEsetup::SettingsFileName();
   EXPECT_EQ(settings, GetSpecialFolder(CSIDL_WINDOWS) + "TaxUnderIDE.INI");

@@ -3,7 +3,7 @@
 //
 // Listening (the default):
 //   zm_hubstandin --record <file> [--ready <file>] [--class <name>] [--title <text>]
-//                 [--hub-message <name>] [--start-message <name>]
+//                 [--hub-message <name>] [--start-message <name>] [--parent <pid>]
 //   Publishes a top-level window (class "TApplication", title "Zemra Kestrom"
 //   unless given), registers the hub message and the start message (names
 //   "ZemraKestromMessaging" and "ZemraModuleStartMessage" unless given) and
@@ -15,7 +15,11 @@
 //   written to the ready file (written whole, then renamed into place), so a
 //   test can wait for that file. Runs until SIGTERM or SIGINT, or until the
 //   process (the thread) that started it ends, so a test that stops early
-//   leaves no stand-in behind; it answers every sent message with 0.
+//   leaves no stand-in behind; it answers every sent message with 0. A
+//   starter that passes its own process number with --parent is checked
+//   exactly: when it has already gone by the time the stand-in looks, the
+//   stand-in ends at once. Without it, a parent of process 1 means that the
+//   starter has gone.
 //
 // Asking (the hub's query):
 //   zm_hubstandin --query <handle> [--wparam <n>] [--hub-message <name>] [--timeout <ms>]
@@ -47,7 +51,7 @@ void OnSignal(int) { Stop = 1; }
 int Usage() {
   std::fprintf(stderr,
                "usage: zm_hubstandin --record <file> [--ready <file>] [--class <name>] [--title <text>]\n"
-               "                     [--hub-message <name>] [--start-message <name>]\n"
+               "                     [--hub-message <name>] [--start-message <name>] [--parent <pid>]\n"
                "       zm_hubstandin --query <handle> [--wparam <n>] [--hub-message <name>] [--timeout <ms>]\n");
   return 2;
 }
@@ -106,9 +110,14 @@ int main(int argc, char **argv) {
     }
     std::signal(SIGTERM, OnSignal);
     std::signal(SIGINT, OnSignal);
-    // Ends with whoever started it (a parent that is already gone included).
+    // Ends with whoever started it, a starter that is already gone included:
+    // the death signal is armed first, then the parent is looked at, so a
+    // starter that ends in between is seen either way.
+    unsigned long starter = 0;
+    if (options.count("--parent") && !ReadNumber(options["--parent"], starter)) return Usage();
+    if (::prctl(PR_SET_PDEATHSIG, SIGTERM) != 0) Stop = 1;
     const pid_t parent = ::getppid();
-    if (::prctl(PR_SET_PDEATHSIG, SIGTERM) != 0 || ::getppid() != parent) Stop = 1;
+    if (starter != 0 ? parent != static_cast<pid_t>(starter) : parent == 1) Stop = 1;
 
     zm::TWindowEndpoint window(options["--class"], options["--title"]);
     window.SetWindowProc([&](const zm::TWindowMessage &m) -> int32_t {
