@@ -1,8 +1,14 @@
 #include "shell/MainWindowParts.h"
 
+#include "shell/screens/ScreensPart.h"
+
 namespace zm {
 
 // Each part joins here as it is built.
-TMainWindowParts MakeMainWindowParts() { return {}; }
+TMainWindowParts MakeMainWindowParts() {
+  TMainWindowParts parts;
+  parts.Screens = MakeScreensPart();
+  return parts;
+}
 
 }  // namespace zm
