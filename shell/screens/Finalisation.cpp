@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -54,10 +53,14 @@ QPushButton *MakeButton(const char *name, const char *caption, Qt::FocusPolicy f
   return button;
 }
 
-QToolButton *MakeSpeedButton(const char *name, QStyle::StandardPixmap icon, QWidget *style) {
+QToolButton *MakeSpeedButton(const char *name, const char *glyph) {
   auto *button = new QToolButton;
   button->setObjectName(name);
-  button->setIcon(style->style()->standardIcon(icon));
+  button->setText(glyph);
+  QFont font = button->font();
+  font.setBold(true);
+  button->setFont(font);
+  button->setFixedSize(24, 24);
   button->setAutoRaise(true);
   button->setFocusPolicy(Qt::NoFocus);
   return button;
@@ -95,9 +98,9 @@ void TfmFinalisation::CreateControls() {
   lblClientDetailSummary = MakeLabel("lblClientDetailSummary");
   lblClientDetailSummary->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   lblClientDetailSummary->setTextFormat(Qt::PlainText);
-  btnHelp = MakeSpeedButton("btnHelp", QStyle::SP_DialogHelpButton, this);
+  btnHelp = MakeSpeedButton("btnHelp", "?");
   btnHelp->setToolTip("Help");
-  btnAbout = MakeSpeedButton("btnAbout", QStyle::SP_MessageBoxInformation, this);
+  btnAbout = MakeSpeedButton("btnAbout", "i");
 
   lblFinishingActions = MakeHeader("lblFinishingActions", "Finishing Actions");
   grpbxFinishingActions = MakeGroup("grpbxFinishingActions", lblFinishingActions);

@@ -73,7 +73,11 @@ void TScreenNavigator::BuildNavigator() {
   auto addMenuItem = [this](QMenu *menu, const std::string &caption, int tag) {
     QAction *item = menu->addAction(Q(caption));
     item->setData(tag);
-    connect(item, &QAction::triggered, this, [this, item] { ViewMenuItemClick(item->text(), item->data().toInt()); });
+    // Acted on once the menu has closed, so that a box the switch shows is
+    // not a child of the closing menu.
+    connect(
+        item, &QAction::triggered, this, [this, item] { ViewMenuItemClick(item->text(), item->data().toInt()); },
+        Qt::QueuedConnection);
     return item;
   };
   for (int i = 0; i < Table.RowCount(); ++i) {
