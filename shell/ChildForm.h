@@ -4,9 +4,13 @@
 // The host (the main window's screen navigator) hands every screen the
 // return, the validation controller, its change handler and the window that
 // takes the screen's requests, calls ChildFormShow as the screen is shown,
-// and asks closeEvent before it leaves the screen. A screen never calls the
-// main window: it reports a change through DoChange and asks for another
-// screen, help, About or the close by posting a message (PostToMain).
+// and asks closeEvent before it leaves the screen. Before that it takes the
+// focus out of the screen, so the focused control's exit handling stores a
+// pending edit while the screen is whole; a control that refuses its value
+// takes the focus back there, and the screen then stays. A screen that is
+// freed runs no exit handling. A screen never calls the main window: it
+// reports a change through DoChange and asks for another screen, help,
+// About or the close by posting a message (PostToMain).
 #pragma once
 
 #include <QWidget>

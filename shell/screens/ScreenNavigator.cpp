@@ -153,14 +153,19 @@ void TScreenNavigator::SwitchTo(int32_t index) {
     }
   } done{*this};
 
+  // The request goes back to the shown screen, unless another one came
+  // meanwhile: that one is still to be acted on.
+  auto stay = [this, index] {
+    if (RequestedIndex == index) RequestedIndex = ShownIndex;
+  };
   // A screen that cannot be shown leaves the shown one standing.
   if (index < 0 || index >= Table.ClassCount()) {
-    RequestedIndex = ShownIndex;
+    stay();
     Dialogs().ShowError("Screen index (" + IntToStr(index) + ") out of bounds");
     return;
   }
   if (ChildForm_ && !LeaveShownScreen()) {
-    RequestedIndex = ShownIndex;
+    stay();
     return;
   }
   const std::string error = CreateScreen(index);

@@ -156,7 +156,9 @@ TEST_F(ScreenNavigatorTest, ChoosingTheShownScreenChangesOnlySelectionAndStatus)
 
 TEST_F(ScreenNavigatorTest, PostedRequests) {
   Open();
-  Post(WM_NEXTSCREEN, 1, 2);
+  Shown()->PostToMain(WM_NEXTSCREEN, 1, 2);  // as the Validation screen goes to a finding's screen
+  EXPECT_EQ(ShownClass(), "ClientDetails");
+  Settle();
   EXPECT_EQ(ShownClass(), "Finalisation");
   Post(WM_NEXTSCREEN);
   EXPECT_EQ(ShownClass(), "ClientDetails");
