@@ -101,6 +101,30 @@ TEST_F(ScreenNavigatorTest, TreeAndViewMenuComeFromTheTable) {
   EXPECT_TRUE(Dialogs.Shown.empty());
 }
 
+TEST_F(ScreenNavigatorTest, LevelTwoRowsGoUnderTheLastNumberedTopLevelEntry) {
+  Open();
+  TScreenTable &table = Nav().Table;
+  table.Clear();
+  table.AddScreen("Details", "TfmClientDetails", "", "", true, 1);
+  table.AddScreen("Hidden", "", "x", "", false, 1);
+  table.AddScreen("Print", "", "print", "", true, 1);  // not numbered: no parent
+  table.AddScreen("Sub", "", "2", "", true, 2);
+  table.AddScreen("Other", "", "oops", "", true, 2);
+  Nav().BuildNavigator();
+  QTreeWidget *tree = Main->tvSelection;
+  ASSERT_EQ(tree->topLevelItemCount(), 2);
+  QTreeWidgetItem *details = tree->topLevelItem(0);
+  ASSERT_EQ(details->childCount(), 2);
+  EXPECT_EQ(details->child(0)->text(0), "Sub");
+  EXPECT_TRUE(details->isExpanded());
+  ASSERT_EQ(Main->mnuView->actions().size(), 1);
+  QMenu *sub = Main->mnuView->actions().at(0)->menu();
+  ASSERT_NE(sub, nullptr);
+  ASSERT_EQ(sub->actions().size(), 2);
+  EXPECT_EQ(sub->actions().at(0)->data().toInt(), 2);
+  EXPECT_EQ(sub->actions().at(1)->data().toInt(), -1);
+}
+
 TEST_F(ScreenNavigatorTest, MovesThroughEveryScreenByTreeMenuAndButtons) {
   Open();
   struct Step {
