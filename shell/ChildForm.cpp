@@ -2,6 +2,8 @@
 
 #include <QEvent>
 
+#include "shell/ScreenMessages.h"
+
 namespace zm {
 
 TChildForm::TChildForm(QWidget *owner) : QWidget(owner, Qt::Widget) {
@@ -15,6 +17,16 @@ TChildForm::TChildForm(QWidget *owner) : QWidget(owner, Qt::Widget) {
 
 void TChildForm::DoRemoveRolloverItem() {
   if (OnRemoveRolloverItem) OnRemoveRolloverItem(this, ReturnItem, Description);
+}
+
+void TChildForm::SetFormTitle(const std::string &) {}
+
+void TChildForm::DoChange() {
+  if (OnChange) OnChange(this);
+}
+
+void TChildForm::PostToMain(uint32_t msg, uint32_t wParam, int32_t lParam) const {
+  PostScreenMessage(MainWindow, {msg, wParam, lParam});
 }
 
 // Keeps the screen filling its parent's client area, whichever parent it has.

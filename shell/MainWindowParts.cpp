@@ -4,6 +4,7 @@
 #include "shell/about/AboutPart.h"
 #include "shell/docman/DocManagerLauncher.h"
 #include "shell/print/PrintPart.h"
+#include "shell/screens/ScreensPart.h"
 
 namespace zm {
 
@@ -13,6 +14,7 @@ TMainWindowParts MakeMainWindowParts() {
   parts.About = MakeAboutPart();
   parts.DocManager = MakeDocManagerPart(&GetClientExeDir);
   parts.Print = std::make_unique<TDIPrintPart>();
+  parts.Screens = MakeScreensPart();
   return parts;
 }
 

@@ -1,0 +1,189 @@
+#include "shell/screens/Finalisation.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "returndata/Text.h"
+#include "shell/ColourScheme.h"
+
+namespace zm {
+
+namespace {
+
+constexpr int32_t DesignedHelpContext = 12003;
+constexpr size_t SummaryLength = 50;
+
+QLabel *MakeLabel(const char *name, const QString &text = {}) {
+  auto *label = new QLabel(text);
+  label->setObjectName(name);
+  return label;
+}
+
+// A coloured band across the top of a group box.
+QLabel *MakeHeader(const char *name, const QString &text) {
+  QLabel *header = MakeLabel(name, text);
+  header->setFixedHeight(22);
+  header->setContentsMargins(8, 0, 8, 0);
+  QFont font = header->font();
+  font.setBold(true);
+  header->setFont(font);
+  return header;
+}
+
+QGroupBox *MakeGroup(const char *name, QLabel *header) {
+  auto *group = new QGroupBox;
+  group->setObjectName(name);
+  auto *column = new QVBoxLayout(group);
+  column->setContentsMargins(1, 1, 1, 1);
+  column->setSpacing(0);
+  column->addWidget(header);
+  return group;
+}
+
+QPushButton *MakeButton(const char *name, const char *caption, Qt::FocusPolicy focus) {
+  auto *button = new QPushButton(caption);
+  button->setObjectName(name);
+  button->setFocusPolicy(focus);
+  button->setMinimumWidth(80);
+  return button;
+}
+
+QToolButton *MakeSpeedButton(const char *name, const char *glyph) {
+  auto *button = new QToolButton;
+  button->setObjectName(name);
+  button->setText(glyph);
+  QFont font = button->font();
+  font.setBold(true);
+  button->setFont(font);
+  button->setFixedSize(24, 24);
+  button->setAutoRaise(true);
+  button->setFocusPolicy(Qt::NoFocus);
+  return button;
+}
+
+}  // namespace
+
+std::string ClientSummary(const std::string &text) {
+  return text.size() > SummaryLength ? text.substr(0, SummaryLength) + "..." : text;
+}
+
+TfmFinalisation::TfmFinalisation(QWidget *owner) : TChildForm(owner) {
+  setObjectName("fmFinalisation");
+  HelpContext = DesignedHelpContext;
+  CreateControls();
+  ChildFormCreate();
+}
+
+// Controls are made in tab order: the group of finishing actions comes first.
+void TfmFinalisation::CreateControls() {
+  lblTitle = MakeLabel("lblTitle", "Finalise Form");
+  lblTitle->setAlignment(Qt::AlignCenter);
+  lblTitle->setFixedHeight(30);
+  lblTitle->setMinimumWidth(160);
+  QFont titleFont = lblTitle->font();
+  titleFont.setBold(true);
+  titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
+  lblTitle->setFont(titleFont);
+
+  lblTaxZemra = MakeLabel("lblTaxZemra", QString::fromLatin1("Tax Zemra " + IntToStr(DIFormYear) + " DI"));
+  lblTaxZemra->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  QFont bold = lblTaxZemra->font();
+  bold.setBold(true);
+  lblTaxZemra->setFont(bold);
+  lblClientDetailSummary = MakeLabel("lblClientDetailSummary");
+  lblClientDetailSummary->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  lblClientDetailSummary->setTextFormat(Qt::PlainText);
+  btnHelp = MakeSpeedButton("btnHelp", "?");
+  btnHelp->setToolTip("Help");
+  btnAbout = MakeSpeedButton("btnAbout", "i");
+
+  lblFinishingActions = MakeHeader("lblFinishingActions", "Finishing Actions");
+  grpbxFinishingActions = MakeGroup("grpbxFinishingActions", lblFinishingActions);
+  chkbxSigned = new QCheckBox("User Has Signed The Form");
+  chkbxSigned->setObjectName("chkbxSigned");
+  chkbxSigned->setLayoutDirection(Qt::RightToLeft);  // the caption left of the box
+  auto *actions = new QHBoxLayout;
+  actions->setContentsMargins(16, 14, 16, 14);
+  actions->addWidget(chkbxSigned);
+  actions->addStretch();
+  static_cast<QVBoxLayout *>(grpbxFinishingActions->layout())->addLayout(actions);
+
+  lblBlankHeader = MakeHeader("lblBlankHeader", "");
+  grpbxBlank = MakeGroup("grpbxBlank", lblBlankHeader);
+  static_cast<QVBoxLayout *>(grpbxBlank->layout())->addStretch();
+
+  btnPrev = MakeButton("btnPrev", "&Prev", Qt::NoFocus);
+  btnPrev->setToolTip("Go to the previous screen in the series");
+  btnNext = MakeButton("btnNext", "&Next", Qt::StrongFocus);
+  btnNext->setToolTip("Go to the next screen in the series");
+  btnClose = MakeButton("btnClose", "&Close", Qt::StrongFocus);
+
+  auto *corner = new QVBoxLayout;
+  corner->setSpacing(2);
+  corner->addWidget(lblTaxZemra);
+  corner->addWidget(lblClientDetailSummary);
+  auto *top = new QHBoxLayout;
+  top->setSpacing(8);
+  top->addWidget(lblTitle, 1);
+  top->addLayout(corner);
+  top->addWidget(btnHelp, 0, Qt::AlignTop);
+  top->addWidget(btnAbout, 0, Qt::AlignTop);
+
+  auto *bottom = new QHBoxLayout;
+  bottom->addStretch();
+  bottom->addWidget(btnPrev);
+  bottom->addWidget(btnNext);
+  bottom->addWidget(btnClose);
+
+  auto *page = new QVBoxLayout(this);
+  page->setContentsMargins(10, 10, 10, 10);
+  page->setSpacing(10);
+  page->addLayout(top);
+  page->addWidget(grpbxFinishingActions);
+  page->addWidget(grpbxBlank, 1);
+  page->addLayout(bottom);
+
+  connect(chkbxSigned, &QCheckBox::toggled, this, [this] { chkbxSignedClick(); });
+}
+
+void TfmFinalisation::ChildFormCreate() {
+  SummaryFieldNo = -1;
+  ApplyColours();
+}
+
+void TfmFinalisation::ApplyColours() {
+  ApplyTitleColours(lblTitle);
+  ApplyHeaderColours(lblFinishingActions);
+  ApplyHeaderColours(lblBlankHeader);
+  ApplyPanelColour(grpbxFinishingActions);
+  ApplyPanelColour(grpbxBlank);
+}
+
+void TfmFinalisation::SetFormTitle(const std::string &title) { lblTaxZemra->setText(QString::fromLatin1(title)); }
+
+void TfmFinalisation::ChildFormShow() {
+  const std::string summary =
+      SummaryFieldNo == -1 || !FormFile ? std::string() : ClientSummary(FormFile->GetFieldValue(SummaryFieldNo));
+  lblClientDetailSummary->setText(QString::fromLatin1(summary));
+  LoadSigned();
+}
+
+// Setting the box's state runs its click handler when the state changes,
+// as a user's click would.
+void TfmFinalisation::LoadSigned() {
+  if (!FormFile || SignedFieldNo < 0) return;
+  chkbxSigned->setChecked(FormFile->GetFieldBool(SignedFieldNo));
+}
+
+void TfmFinalisation::chkbxSignedClick() {
+  if (!FormFile || SignedFieldNo < 0) return;
+  FormFile->SetFieldBool(SignedFieldNo, chkbxSigned->isChecked());
+  DoChange();
+}
+
+}  // namespace zm
