@@ -555,8 +555,15 @@ void TCustomNumEdit::CMEnter(Qt::FocusReason Reason) {
 }
 
 void TCustomNumEdit::Reclaim() {
+  // After a box the window may not be active again yet: the edit becomes
+  // its focus widget now and enters, whenever the window gets the focus back.
+  if (!isActiveWindow()) activateWindow();
   FReclaiming = true;
   setFocus(Qt::OtherFocusReason);
+  if (!FEntered && window()->focusWidget() == this) {
+    FEntered = true;
+    CMEnter(Qt::OtherFocusReason);
+  }
   FReclaiming = false;
   selectAll();
 }

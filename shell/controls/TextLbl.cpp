@@ -178,6 +178,11 @@ void TTextLbl::OutputRun(TPen &Pen, const QString &Run) {
     Pen.Painter->setPen(Pen.Colour);
     Pen.Painter->drawText(Pen.X, Pen.Y + fm.ascent(), Run);
   }
+  if (FMeasuring) {
+    FMeasuredRight = std::max(FMeasuredRight, Pen.X + width);
+    Pen.X += width;
+    return;
+  }
   if (Pen.JumpID > 0) FJumpSpots.push_back({Pen.JumpID, Pen.X, Pen.Y, Pen.X + width, Pen.Y + height});
   if (Pen.ScreenID > 0) FScreenSpots.push_back({Pen.ScreenID, Pen.X, Pen.Y, Pen.X + width, Pen.Y + height});
   Pen.X += width;
@@ -318,7 +323,7 @@ void TTextLbl::ProcessTag(TPen &Pen, const QString &Tag, QString &Rest) {
   }
 }
 
-void TTextLbl::LayOut(QPainter *Painter, bool Drawing) {
+int TTextLbl::LayOut(QPainter *Painter, bool Drawing) {
   TPen pen;
   pen.Painter = Painter;
   pen.Drawing = Drawing;
@@ -336,7 +341,7 @@ void TTextLbl::LayOut(QPainter *Painter, bool Drawing) {
       Painter->setPen(pen.Colour);
       Painter->drawText(pen.Rect, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, objectName());
     }
-    return;
+    return pen.Y;
   }
   for (const QString &line : FText) {
     if (line.startsWith(QLatin1Char(';'))) continue;
@@ -359,7 +364,7 @@ void TTextLbl::LayOut(QPainter *Painter, bool Drawing) {
       pen.X = pen.Rect.left() + pen.Indent + inset;
     }
   }
-  if (!Drawing) return;
+  if (!Drawing || FMeasuring) return pen.Y;
   QWidget *parent = parentWidget();
   const QScreen *scr = screen();
   FAvailableHeight = scr && scr->geometry().height() > 600 ? 447 : (parent ? parent->height() : height());
@@ -369,6 +374,19 @@ void TTextLbl::LayOut(QPainter *Painter, bool Drawing) {
     const int top = base - height() - FParentBottomMargin;
     if (top != y()) move(x(), top);
   }
+  return pen.Y;
+}
+
+QSize TTextLbl::sizeHint() const {
+  if (FText.isEmpty()) return QSize(80, 40);
+  auto *self = const_cast<TTextLbl *>(this);
+  const int section = FSection;
+  self->FMeasuring = true;
+  self->FMeasuredRight = 0;
+  const int bottom = self->LayOut(nullptr, true);
+  self->FMeasuring = false;
+  self->FSection = section;
+  return QSize(FMeasuredRight + BevelInset(), bottom + BevelInset());
 }
 
 void TTextLbl::Refresh(QPainter *Painter) {

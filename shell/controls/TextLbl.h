@@ -86,6 +86,9 @@ class TTextLbl : public QWidget {
   const std::vector<THotSpot> &JumpSpots() const { return FJumpSpots; }
   const std::vector<THotSpot> &ScreenSpots() const { return FScreenSpots; }
 
+  // The extent of the laid-out text (80 x 40 without text), for layouts.
+  QSize sizeHint() const override;
+
   TLabelNotifyEvent OnClick;
   TLabelNotifyEvent OnDblClick;
   TLabelMouseEvent OnMouseDown;
@@ -110,7 +113,8 @@ class TTextLbl : public QWidget {
   // Both layout passes (the first only processes the tags); the second
   // records the hot spots and draws when a painter is given.
   void Refresh(QPainter *Painter);
-  void LayOut(QPainter *Painter, bool Drawing);
+  // Answers the pen's final y.
+  int LayOut(QPainter *Painter, bool Drawing);
   void ProcessTag(TPen &Pen, const QString &Tag, QString &Rest);
   void OutputRun(TPen &Pen, const QString &Run);
   int BevelInset() const;
@@ -141,6 +145,9 @@ class TTextLbl : public QWidget {
   QColor FColor;
   QColor FFontColor = Qt::black;
   bool FSpotsCurrent = false;
+  // Set while sizeHint lays the text out: no spots, no moves, the widest pen.
+  bool FMeasuring = false;
+  int FMeasuredRight = 0;
 };
 
 }  // namespace zm

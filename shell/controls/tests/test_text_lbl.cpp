@@ -158,6 +158,9 @@ TEST_F(TextLblTest, UnterminatedTagIsText) {
 
 TEST_F(TextLblTest, HeightFromTheTextAndBevels) {
   Make({"Australian Business ", "Number (ABN)"});
+  // Layouts size it to the laid-out text.
+  EXPECT_EQ(Label->sizeHint(),
+            QSize(QFontMetrics(Label->font(), Label).horizontalAdvance("Australian Business "), 2 * LineHeight()));
   Label->SetCalculateHeight(true);
   Painted();
   EXPECT_EQ(Label->height(), 3 + 2 * LineHeight());
