@@ -7,6 +7,7 @@
 
 #include <QCalendarWidget>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
@@ -63,6 +64,49 @@ int CurrentYear() {
 
 }  // namespace
 
+// ---- the attached label ----
+
+TEsLabelInfo::~TEsLabelInfo() { delete FLabel.data(); }
+
+void TEsLabelInfo::SetVisible(bool Value) {
+  if (Value == Visible()) return;
+  if (!Value) {
+    delete FLabel.data();
+    return;
+  }
+  QWidget *parent = FEdit->parentWidget();
+  if (!parent) return;
+  FLabel = new QLabel(FEdit->objectName() + QStringLiteral("Label"), parent);
+  FLabel->setObjectName(FEdit->objectName() + QStringLiteral("Label"));
+  FLabel->adjustSize();
+  Place();
+  FLabel->show();
+  FLabel->raise();
+}
+
+void TEsLabelInfo::SetOffsetX(int Value) {
+  FOffsetX = Value;
+  Place();
+}
+
+void TEsLabelInfo::SetOffsetY(int Value) {
+  FOffsetY = Value;
+  Place();
+}
+
+void TEsLabelInfo::SetLabelBelow(bool Value) {
+  FLabelBelow = Value;
+  Place();
+}
+
+void TEsLabelInfo::Place() {
+  if (!FLabel) return;
+  const QRect edit = FEdit->geometry();
+  const int top = FLabelBelow ? edit.top() + edit.height() + FOffsetY : edit.top() - FLabel->height() + FOffsetY;
+  const QPoint at(edit.left() + FOffsetX, top);
+  if (FLabel->pos() != at) FLabel->move(at);
+}
+
 // ---- the edit with a drop-down button ----
 
 TEsEdPopup::TEsEdPopup(QWidget *parent) : TCustomNumEdit(parent), FButton(new QToolButton(this)) {
@@ -86,6 +130,12 @@ void TEsEdPopup::SetReadOnly(bool Value) {
 void TEsEdPopup::resizeEvent(QResizeEvent *event) {
   TCustomNumEdit::resizeEvent(event);
   LayoutButton();
+  FLabelInfo.Place();
+}
+
+void TEsEdPopup::moveEvent(QMoveEvent *event) {
+  TCustomNumEdit::moveEvent(event);
+  FLabelInfo.Place();
 }
 
 void TEsEdPopup::LayoutButton() {

@@ -10,10 +10,49 @@
 #include <QColor>
 #include <QFont>
 
+#include <QLabel>
+#include <QPointer>
+
 class QCalendarWidget;
+
 class QToolButton;
 
 namespace zm {
+
+class TEsEdPopup;
+
+// The caption label attached to an edit: made visible, it is created beside
+// the edit (on the edit's parent, named after the edit, "<name>Label") above
+// it, or below it with LabelBelow, moved by the offsets, and it follows the
+// edit when the edit moves. Made invisible, it is freed; a label freed by
+// someone else makes it invisible.
+class TEsLabelInfo {
+ public:
+  explicit TEsLabelInfo(TEsEdPopup *Edit) : FEdit(Edit) {}
+  ~TEsLabelInfo();
+  TEsLabelInfo(const TEsLabelInfo &) = delete;
+  TEsLabelInfo &operator=(const TEsLabelInfo &) = delete;
+
+  bool Visible() const { return !FLabel.isNull(); }
+  void SetVisible(bool Value);
+  int OffsetX() const { return FOffsetX; }
+  void SetOffsetX(int Value);
+  int OffsetY() const { return FOffsetY; }
+  void SetOffsetY(int Value);
+  bool LabelBelow() const { return FLabelBelow; }
+  void SetLabelBelow(bool Value);
+  QLabel *Label() const { return FLabel.data(); }
+
+  // Puts the label back at its offsets from the edit.
+  void Place();
+
+ private:
+  TEsEdPopup *FEdit;
+  QPointer<QLabel> FLabel;
+  int FOffsetX = 0;
+  int FOffsetY = 0;
+  bool FLabelBelow = false;
+};
 
 // An edit with a drop-down button and the open/close protocol of a popup.
 class TEsEdPopup : public TCustomNumEdit {
@@ -28,6 +67,7 @@ class TEsEdPopup : public TCustomNumEdit {
   void SetReadOnly(bool Value);
   bool PopupIsOpen() const { return FPopupOpen; }
   QToolButton *Button() const { return FButton; }
+  TEsLabelInfo &EsLabelInfo() { return FLabelInfo; }
 
   virtual bool ButtonEnabled() const { return !isReadOnly(); }
   virtual void PopupOpen() { FPopupOpen = true; }
@@ -35,10 +75,12 @@ class TEsEdPopup : public TCustomNumEdit {
 
  protected:
   void resizeEvent(QResizeEvent *event) override;
+  void moveEvent(QMoveEvent *event) override;
   void LayoutButton();
 
  private:
   QToolButton *FButton;
+  TEsLabelInfo FLabelInfo{this};
   bool FShowButton = true;
   bool FPopupOpen = false;
 };

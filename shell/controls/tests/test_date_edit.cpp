@@ -5,6 +5,7 @@
 #include "shell/controls/tests/ControlsTest.h"
 
 #include <QCalendarWidget>
+#include <QLabel>
 #include <QScreen>
 #include <QToolButton>
 
@@ -269,6 +270,36 @@ TEST_F(DateEditTest, DateSetterShowsTheDate) {
   EXPECT_EQ(Edit->Date(), 0);
   EXPECT_EQ(Edit->MaxLength(), 10);
   EXPECT_EQ(Edit->NumericType(), TNumericType::ntNone);
+}
+
+}  // namespace
+}  // namespace zm
+
+namespace zm {
+namespace {
+
+TEST_F(DateEditTest, AttachedLabelFollowsTheEdit) {
+  Make();
+  Layout->removeWidget(Edit);
+  Edit->setGeometry(40, 60, 120, 24);
+  TEsLabelInfo &info = Edit->EsLabelInfo();
+  EXPECT_FALSE(info.Visible());
+  info.SetVisible(true);
+  QLabel *label = info.Label();
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text(), "ebDateLabel");
+  EXPECT_EQ(label->parentWidget(), Edit->parentWidget());
+  EXPECT_EQ(label->pos(), QPoint(40, 60 - label->height()));
+  info.SetOffsetX(5);
+  Edit->move(50, 100);
+  EXPECT_EQ(label->pos(), QPoint(55, 100 - label->height()));
+  info.SetLabelBelow(true);
+  EXPECT_EQ(label->pos(), QPoint(55, 124));
+  delete label;  // freed by someone else
+  EXPECT_FALSE(info.Visible());
+  info.SetVisible(true);
+  info.SetVisible(false);
+  EXPECT_EQ(info.Label(), nullptr);
 }
 
 }  // namespace
