@@ -248,7 +248,9 @@ void TEsCustomDateEdit::KeyPress(char16_t &Key) {
 
 void TEsCustomDateEdit::keyPressEvent(QKeyEvent *event) {
   if (event->key() == Qt::Key_Down && (event->modifiers() & Qt::AltModifier)) {
-    PopupOpen();
+    int key = event->key();
+    if (OnKeyDown) OnKeyDown(this, key, event->modifiers());
+    if (key != 0) PopupOpen();
     event->accept();
     return;
   }
@@ -322,7 +324,9 @@ void TEsCustomDateEdit::PopupClose() {
   if (FCalendar && FCalendar->isVisible()) FCalendar->hide();
   FClosing = false;
   setCursor(FSavedCursor);
-  setFocus(Qt::PopupFocusReason);
+  // Opened from the button while another field had the focus, that field is
+  // left now: its exit runs as for any other move of the focus.
+  setFocus(Qt::OtherFocusReason);
 }
 
 void TEsCustomDateEdit::CloseFromCalendar(bool CaretToEnd) {

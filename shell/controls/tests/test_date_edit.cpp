@@ -231,6 +231,25 @@ TEST_F(DateEditTest, CalendarPopupChoosesADate) {
   EXPECT_TRUE(Boxes().empty());
 }
 
+TEST_F(DateEditTest, ChoosingFromTheButtonLeavesTheFieldThatHadTheFocus) {
+  Make();
+  int otherExits = 0;
+  auto *amount = Add<TCustomNumEdit>();
+  amount->SetNumericType(TNumericType::ntCurrency);
+  amount->OnExit = [&](TCustomNumEdit *) { ++otherExits; };
+  amount->show();
+  amount->setFocus(Qt::TabFocusReason);
+  QTest::keyClicks(amount, "12");
+  Edit->Button()->click();
+  ASSERT_TRUE(Edit->PopupIsOpen());
+  EXPECT_EQ(otherExits, 0);  // the popup took the focus, the field was not left
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(Edit->Text(), "15/03/2008");
+  EXPECT_TRUE(Edit->hasFocus());
+  EXPECT_EQ(otherExits, 1);
+  EXPECT_EQ(amount->palette().color(QPalette::Base), amount->NormalColor());
+}
+
 TEST_F(DateEditTest, CalendarOpensAboveAnEditNearTheBottom) {
   Make();
   const QRect work = Form->screen()->availableGeometry();

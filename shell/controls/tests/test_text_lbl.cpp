@@ -30,7 +30,7 @@ class TextLblTest : public test::TControlsTest {
   static int CountColour(const QImage &image, QColor colour) {
     int n = 0;
     for (int y = 0; y < image.height(); ++y)
-      for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == colour;
+      for (int x = 0; x < image.width(); ++x) n += image.pixel(x, y) == colour.rgb();
     return n;
   }
   // Pixels whose one channel clearly leads (0 red, 1 green, 2 blue): text
@@ -171,6 +171,20 @@ TEST_F(TextLblTest, HeightFromTheTextAndBevels) {
   Label->SetLineSpacing(15);
   Painted();
   EXPECT_EQ(Label->height(), 3 + 2 + 2 * int(std::nearbyint(LineHeight() * 1.5)));
+}
+
+TEST_F(TextLblTest, BevelsAndBackground) {
+  Make({"x"}, QSize(60, 30));
+  Label->SetColor(QColor(255, 255, 0));
+  Label->SetBevelOuter(TBevelCut::bvLowered);
+  Label->SetBevelInner(TBevelCut::bvRaised);
+  const QImage image = Painted();
+  const QColor dark = Label->palette().color(QPalette::Dark), light = Label->palette().color(QPalette::Light);
+  EXPECT_EQ(image.pixel(0, 0), dark.rgb());          // outer, lowered: shadow at the top left
+  EXPECT_EQ(image.pixel(59, 29), light.rgb());       // and light at the bottom right
+  EXPECT_EQ(image.pixel(1, 1), light.rgb());         // inner, raised: the other way round
+  EXPECT_EQ(image.pixel(58, 28), dark.rgb());
+  EXPECT_EQ(image.pixel(50, 20), qRgb(255, 255, 0));
 }
 
 TEST_F(TextLblTest, EmptyTextShowsTheName) {
