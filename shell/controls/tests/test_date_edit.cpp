@@ -297,6 +297,23 @@ TEST_F(DateEditTest, DateSetterShowsTheDate) {
 namespace zm {
 namespace {
 
+TEST_F(DateEditTest, BadInputStaysWithinLimits) {
+  Make();
+  Enter(Edit);
+  EXPECT_TRUE(Edit->PasteText(QString(100 * 1024, QLatin1Char('9'))));
+  EXPECT_EQ(Edit->Text(), "9999999999");  // ten places at most
+  QTest::keyClick(Edit, '9');
+  EXPECT_EQ(Edit->Text(), "9999999999");
+  Leave();
+  EXPECT_EQ(Boxes(), std::vector<std::string>{"Invalid day \"9999999999\""});
+  EXPECT_TRUE(Edit->hasFocus());
+  Edit->clear();
+  EXPECT_FALSE(Edit->PasteText(QString::fromUtf8("\u200f01/01/2008")));
+  EXPECT_FALSE(Edit->PasteText("01/01/2008\n"));
+  EXPECT_EQ(Edit->Text(), "");
+  EXPECT_EQ(Exits, 0);
+}
+
 TEST_F(DateEditTest, AttachedLabelFollowsTheEdit) {
   Make();
   Layout->removeWidget(Edit);
