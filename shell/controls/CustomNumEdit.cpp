@@ -299,7 +299,8 @@ bool TCustomNumEdit::ValidateEntry() {
 
 void TCustomNumEdit::KeyPress(char16_t &Key) {
   if (Key < 27) return;
-  if (Key > 255) {  // texts are single-byte: nothing beyond Latin-1 is typed in
+  // Texts are single-byte: nothing beyond Latin-1 is typed in, and no control character.
+  if (Key > 255 || (Key >= 127 && Key < 160)) {
     Dialogs().Beep();
     Key = 0;
     return;
