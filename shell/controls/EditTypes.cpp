@@ -69,7 +69,22 @@ const TATORow ATORows[] = {
     {atWebAddress, {0, taLeftJustify, no, L5, false}},
 };
 
+constexpr TIdentifierRule IdentifierRules[] = {
+    {ntTFN, IsValidTFN, FormatTFN, "Invalid Tax File Number (TFN)"},
+    {ntABN, IsValidABN, FormatABN, "Invalid Australian Business Number (ABN)"},
+    {ntACN, IsValidACN, FormatACN, "Invalid ACN/ARBN"},
+    {ntSFN, IsValidSFN, FormatSFN, "Invalid SFN"},
+    {ntDIN, IsValidDIN, FormatDIN, "Invalid Document Indentification Number (DIN)"},
+    {ntEGN, IsValidEGN, FormatEGN, "Invalid Employer group number"},
+};
+
 }  // namespace
+
+const TIdentifierRule *IdentifierRule(TNumericType Type) {
+  for (const auto &rule : IdentifierRules)
+    if (rule.Type == Type) return &rule;
+  return nullptr;
+}
 
 TEditPreset NumericTypePreset(TNumericType Type) {
   for (const auto &row : NumericRows)

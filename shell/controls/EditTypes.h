@@ -49,6 +49,21 @@ std::optional<TCharSet> ReadValidChars(std::string_view List);
 
 // The identifier types (ntTFN .. ntEGN).
 bool IsIdentifierType(TNumericType Type);
+
+// The check, display mask and error text of an identifier type.
+struct TIdentifierRule {
+  TNumericType Type;
+  bool (*IsValid)(std::string_view);
+  std::string (*Format)(std::string_view);
+  const char *Message;
+};
+// nullptr for a type that is no identifier.
+const TIdentifierRule *IdentifierRule(TNumericType Type);
+
+// The boxes of the edits.
+inline constexpr const char *kMandatoryMessage = "This field is mandatory and MUST be completed";
+inline constexpr const char *kInvalidCharsMessage = "Result contains invalid characters";
+inline constexpr const char *kBadPasteMessage = "Cannot perform paste, text contains invalid characters";
 // The types whose text is a number (read through NumValue, formatted on exit).
 bool IsNumberType(TNumericType Type);
 
