@@ -86,6 +86,7 @@ TEST_F(TextLblTest, CommentsSectionsAndPositions) {
   const auto &s = Label->JumpSpots();
   ASSERT_EQ(s.size(), 3u);
   EXPECT_EQ(s[0].Top, 0);  // the comment takes no line
+  EXPECT_EQ(s[0].Left, 0);  // each painting starts left-aligned, whatever the last line set
   EXPECT_EQ(s[1].Top, LineHeight());
   EXPECT_EQ(s[1].Right, 100);
   EXPECT_EQ(s[1].Left, 100 - fm.horizontalAdvance("right"));
