@@ -1,5 +1,7 @@
 #include "shell/ColourScheme.h"
 
+#include "shell/controls/EsDateEdit.h"
+
 #include <QCalendarWidget>
 #include <QColor>
 #include <QPalette>
@@ -71,6 +73,10 @@ void ApplyCalendarColours(QCalendarWidget *calendar) {
     const bool isWeekend = day == Qt::Saturday || day == Qt::Sunday;
     calendar->setWeekdayTextFormat(day, isWeekend ? weekend : days);
   }
+}
+
+void ApplyCalendarColours(TEsCustomDateEdit *edit) {
+  edit->SetPopupCalColors({ToQColor(ColourScheme.CalendarDaysColour), ToQColor(ColourScheme.CalendarWeekendColour)});
 }
 
 }  // namespace zm

@@ -11,6 +11,8 @@ class QCalendarWidget;
 
 namespace zm {
 
+class TEsCustomDateEdit;
+
 using TColor = uint32_t;  // 0x00BBGGRR
 
 struct TColourScheme {
@@ -42,5 +44,8 @@ void ApplyHeaderColours(QWidget *control);
 void ApplyPanelColour(QWidget *control);
 // The popup calendar of a date edit: day numbers and weekend days.
 void ApplyCalendarColours(QCalendarWidget *calendar);
+// The same for a date edit: its popup calendar takes the two colours
+// whenever it opens.
+void ApplyCalendarColours(TEsCustomDateEdit *edit);
 
 }  // namespace zm

@@ -1,5 +1,6 @@
 #include "shell/ChildForm.h"
 #include "shell/ColourScheme.h"
+#include "shell/controls/EsDateEdit.h"
 #include "shell/tests/QtTestApp.h"
 
 #include <QCalendarWidget>
@@ -83,6 +84,11 @@ TEST_F(ChildFormTest, ColourSchemeRoutines) {
   ApplyCalendarColours(&calendar);
   EXPECT_EQ(calendar.weekdayTextFormat(Qt::Wednesday).foreground().color(), QColor(0, 0, 0x80));
   EXPECT_EQ(calendar.weekdayTextFormat(Qt::Sunday).foreground().color(), QColor(0, 0x80, 0x80));
+
+  TEsDateEdit edit;
+  ApplyCalendarColours(&edit);
+  EXPECT_EQ(edit.PopupCalColors().DayColor, QColor(0, 0, 0x80));
+  EXPECT_EQ(edit.PopupCalColors().WeekendColor, QColor(0, 0x80, 0x80));
 }
 
 }  // namespace
