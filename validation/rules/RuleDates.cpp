@@ -14,7 +14,7 @@ int32_t DaysInMonth(int32_t y, int32_t m) {
 }
 
 // Days since 1 January 1970 of a proleptic Gregorian date (civil calendar).
-int64_t DaysFromCivil(int64_t y, int64_t m, int64_t d) {
+constexpr int64_t DaysFromCivil(int64_t y, int64_t m, int64_t d) {
   y -= m <= 2;
   const int64_t era = (y >= 0 ? y : y - 399) / 400;
   const int64_t yoe = y - era * 400;
@@ -36,7 +36,8 @@ void CivilFromDays(int64_t z, int32_t &y, int32_t &m, int32_t &d) {
 }
 
 // 30 December 1899, day 0.
-const int64_t kEpoch = DaysFromCivil(1899, 12, 30);
+// A constant, so that tables built before main() already count from it.
+constexpr int64_t kEpoch = DaysFromCivil(1899, 12, 30);
 
 }  // namespace
 
