@@ -3,6 +3,7 @@
 #include "shell/Settings.h"
 #include "shell/about/AboutPart.h"
 #include "shell/docman/DocManagerLauncher.h"
+#include "shell/help/HelpPart.h"
 #include "shell/print/PrintPart.h"
 #include "shell/screens/ScreensPart.h"
 
@@ -12,6 +13,7 @@ namespace zm {
 TMainWindowParts MakeMainWindowParts() {
   TMainWindowParts parts;
   parts.About = MakeAboutPart();
+  parts.Help = MakeHelpPart();
   parts.DocManager = MakeDocManagerPart(&GetClientExeDir);
   parts.Print = std::make_unique<TDIPrintPart>();
   parts.Screens = MakeScreensPart();

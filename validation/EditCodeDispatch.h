@@ -58,6 +58,12 @@ class TEditCodeTable {
   void Add(TEditRow Row);
   const TEditRow *Find(std::string_view Code) const;
   int Count() const { return static_cast<int>(FRows.size()); }
+  // Every code that has a row, in no particular order.
+  std::vector<std::string> Codes() const {
+    std::vector<std::string> Result;
+    for (const auto &Row : FRows) Result.push_back(Row.first);
+    return Result;
+  }
 
  private:
   struct THash {

@@ -1,0 +1,128 @@
+#include "shell/help/HelpViewer.h"
+
+#include <QHBoxLayout>
+#include <QImage>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "platform/ShellExecute.h"
+#include "shell/help/ChmFile.h"
+
+namespace zm {
+
+namespace {
+
+constexpr const char *Scheme = "chm";
+
+QUrl TopicUrl(const std::string &normalName) {
+  QUrl Url;
+  Url.setScheme(Scheme);
+  Url.setPath(QString::fromLatin1(normalName));
+  return Url;
+}
+
+}  // namespace
+
+void SplitTopicAddress(const std::string &address, std::string &helpFile, std::string &topic) {
+  const size_t Marker = address.rfind("::/");
+  if (Marker == std::string::npos) {
+    helpFile = address;
+    topic.clear();
+  } else {
+    helpFile = address.substr(0, Marker);
+    topic = address.substr(Marker + 3);
+  }
+}
+
+THelpBrowser::THelpBrowser(QWidget *parent) : QTextBrowser(parent) {
+  setOpenLinks(false);
+  setOpenExternalLinks(false);
+}
+
+QVariant THelpBrowser::loadResource(int type, const QUrl &name) {
+  // Only what is inside the help file; never the disk or the network.
+  const QUrl Url = name.isRelative() ? source().resolved(name) : name;
+  if (!FFile || Url.scheme() != QLatin1String(Scheme)) return {};
+  const std::optional<std::string> Bytes = FFile->Read(Url.path().toLatin1().toStdString());
+  if (!Bytes) return {};
+  const QByteArray Data(Bytes->data(), static_cast<qsizetype>(Bytes->size()));
+  if (type == QTextDocument::ImageResource) return QImage::fromData(Data);
+  if (type == QTextDocument::HtmlResource) return QString::fromLatin1(Data);
+  return Data;
+}
+
+THelpViewer::THelpViewer() {
+  setWindowTitle("Help");
+  resize(760, 560);
+  FBack = new QToolButton;
+  FBack->setText("Back");
+  FBack->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+  FBack->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  FForward = new QToolButton;
+  FForward->setText("Forward");
+  FForward->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
+  FForward->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  FBack->setEnabled(false);
+  FForward->setEnabled(false);
+  FBrowser = new THelpBrowser;
+
+  auto *Bar = new QHBoxLayout;
+  Bar->addWidget(FBack);
+  Bar->addWidget(FForward);
+  Bar->addStretch();
+  auto *Layout = new QVBoxLayout(this);
+  Layout->addLayout(Bar);
+  Layout->addWidget(FBrowser);
+
+  connect(FBack, &QToolButton::clicked, FBrowser, &QTextBrowser::backward);
+  connect(FForward, &QToolButton::clicked, FBrowser, &QTextBrowser::forward);
+  connect(FBrowser, &QTextBrowser::backwardAvailable, FBack, &QToolButton::setEnabled);
+  connect(FBrowser, &QTextBrowser::forwardAvailable, FForward, &QToolButton::setEnabled);
+  connect(FBrowser, &QTextBrowser::anchorClicked, this, [this](const QUrl &Url) { LinkClicked(Url); });
+}
+
+THelpViewer::~THelpViewer() = default;
+
+std::string THelpViewer::ShowAddress(const std::string &address) {
+  std::string HelpFile, Topic;
+  SplitTopicAddress(address, HelpFile, Topic);
+  if (!FFile || FFile->Path() != HelpFile) {
+    auto File = std::make_unique<TChmFile>(HelpFile);
+    if (!File->IsOpen()) return "The help file \"" + HelpFile + "\" cannot be read.";
+    FBrowser->SetFile(nullptr);
+    FBrowser->clearHistory();
+    FBrowser->clear();
+    FFile = std::move(File);
+    FBrowser->SetFile(FFile.get());
+  }
+  if (Topic.empty()) Topic = FFile->DefaultTopic();
+  const std::string Name = TChmFile::NormalName(Topic);
+  if (Name.empty() || !FFile->Read(Name))
+    return "The help topic \"" + address + "\" is not in the help file or cannot be read.";
+  FBrowser->setSource(TopicUrl(Name), QTextDocument::HtmlResource);
+  show();
+  setWindowState(windowState() & ~Qt::WindowMinimized);
+  raise();
+  activateWindow();
+  return {};
+}
+
+std::string THelpViewer::ShownTopic() const { return FBrowser->source().path().toLatin1().toStdString(); }
+
+void THelpViewer::LinkClicked(const QUrl &link) {
+  const QUrl url = link.isRelative() ? FBrowser->source().resolved(link) : link;
+  const QString LinkScheme = url.scheme().toLower();
+  if (LinkScheme == QLatin1String("http") || LinkScheme == QLatin1String("https")) {
+    ShellExecuteFile(TShellOperation::Open, url.toString(QUrl::FullyEncoded).toStdString(), "");
+    return;
+  }
+  if (LinkScheme != QLatin1String(Scheme)) return;  // mail, files, scripts: nothing
+  const std::string Name = TChmFile::NormalName(url.path().toLatin1().toStdString());
+  if (Name.empty() || !FFile || !FFile->Read(Name)) return;
+  QUrl Target = TopicUrl(Name);
+  Target.setFragment(url.fragment());
+  FBrowser->setSource(Target, QTextDocument::HtmlResource);
+}
+
+}  // namespace zm

@@ -1,0 +1,227 @@
+// The help window on help files compiled here: topics by number, contents,
+// F1, links, and the boxes for a missing, empty or damaged file.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVBoxLayout>
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "platform/Dialogs.h"
+#include "shell/help/ChmFile.h"
+#include "shell/help/HTMLHelp.h"
+#include "shell/help/HelpContext.h"
+#include "shell/help/HelpViewer.h"
+
+namespace zm {
+namespace {
+
+void WriteText(const QString &path, const std::string &text) {
+  std::ofstream(path.toStdString(), std::ios::binary) << text;
+}
+
+std::string Page(const std::string &title, const std::string &body) {
+  return "<html><head><title>" + title + "</title></head><body><h1>" + title + "</h1>" + body +
+         "</body></html>";
+}
+
+class HelpTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    static int Argc = 1;
+    static char Name[] = "test_help";
+    static char *Argv[] = {Name, nullptr};
+    if (!qApp) new QApplication(Argc, Argv);
+  }
+
+  void SetUp() override {
+    ASSERT_TRUE(Dir.isValid());
+    SetDialogService(&Dialogs);
+    const QString Src = Dir.filePath("src");
+    QDir().mkpath(Src + "/img");
+    WriteText(Src + "/Front_page.htm",
+              Page("Front", "<a href=\"V0003.htm\">V3</a> <a href=\"https://www.pellamzemra.example/\">web</a>"
+                            " <img src=\"img/dot.png\">"));
+    WriteText(Src + "/V0003.htm", Page("Code V3", "<a href=\"../Front_page.htm\">back</a>"));
+    WriteText(Src + "/V0112A.htm", Page("Code V112A", ""));
+    WriteText(Src + "/Unknown.htm", Page("Unknown topic", ""));
+    QImage Dot(4, 4, QImage::Format_RGB32);
+    Dot.fill(Qt::red);
+    Dot.save(Src + "/img/dot.png");
+    WriteText(Src + "/p.hhp",
+              "[OPTIONS]\nCompiled file=small.chm\nDefault topic=Front_page.htm\n"
+              "Display compile progress=No\nTitle=Small\n\n[FILES]\nFront_page.htm\nV0003.htm\n"
+              "V0112A.htm\nUnknown.htm\nimg/dot.png\n");
+    QProcess Chmcmd;
+    Chmcmd.setWorkingDirectory(Src);
+    Chmcmd.start(ZM_CHMCMD, {"p.hhp"});
+    ASSERT_TRUE(Chmcmd.waitForFinished(30000));
+    File = Src.toStdString() + "/small.chm";
+    ASSERT_TRUE(std::filesystem::exists(File));
+  }
+
+  void TearDown() override {
+    CloseHelp();
+    ForgetHelpFileName();
+    SetDialogService(nullptr);
+  }
+
+  std::string Shown() {
+    THelpSystem *System = CurrentHelpSystem();
+    if (!System || !System->Viewer() || !System->Viewer()->isVisible()) return {};
+    return System->Viewer()->ShownTopic();
+  }
+  QString ShownText() { return CurrentHelpSystem()->Viewer()->Browser()->toPlainText(); }
+
+  QTemporaryDir Dir;
+  TScriptedDialogService Dialogs;
+  std::string File;
+};
+
+TEST_F(HelpTest, NumbersOpenTheirTopicsAndUnmappedOnesUnknown) {
+  InitHelp(File);
+  const std::pair<int32_t, const char *> Cases[] = {
+      {99011201, "/V0112A.htm"}, {99000300, "/V0003.htm"}, {0, "/Front_page.htm"}, {97001200, "/Unknown.htm"},
+      {-5, "/Unknown.htm"},
+  };
+  for (const auto &[Number, Topic] : Cases) {
+    ShowHelpContext(Number);
+    EXPECT_EQ(Shown(), Topic) << Number;
+  }
+  EXPECT_TRUE(ShownText().contains("Unknown topic"));
+  EXPECT_EQ(HelpTopicURL(99011201), File + "::/V0112A.htm");
+  EXPECT_EQ(HelpTopicURL(1), File + "::/Unknown.htm");
+  EXPECT_TRUE(Dialogs.Shown.empty());
+
+  ShowHelpContents();
+  EXPECT_EQ(Shown(), "/Front_page.htm");
+}
+
+TEST_F(HelpTest, ATopicTheFileLacksGivesABoxWithItsAddress) {
+  InitHelp(File);
+  ShowHelpContext(116);  // Validation.htm is not in this file
+  ASSERT_EQ(Dialogs.Shown.size(), 1u);
+  EXPECT_NE(Dialogs.Shown[0].Text.find(File + "::/Validation.htm"), std::string::npos);
+  EXPECT_EQ(Dialogs.Shown[0].Kind, TDialogKind::Error);
+}
+
+TEST_F(HelpTest, MissingEmptyOrDamagedFilesGiveABoxNeverACrash) {
+  const std::string Missing = Dir.filePath("none.chm").toStdString();
+  InitHelp(Missing);
+  ShowHelpContext(0);
+  ShowHelpContents();
+  ASSERT_EQ(Dialogs.Shown.size(), 2u);
+  EXPECT_EQ(Dialogs.Shown[0].Text, "The selected help file \"" + Missing + "\" does not exist.");
+
+  // The file there again: the next request works.
+  std::filesystem::copy_file(File, Missing);
+  ShowHelpContext(0);
+  EXPECT_EQ(Shown(), "/Front_page.htm");
+
+  std::string Bytes;
+  {
+    std::ifstream In(File, std::ios::binary);
+    Bytes.assign(std::istreambuf_iterator<char>(In), {});
+  }
+  struct {
+    const char *Name;
+    std::string Content;
+  } Broken[] = {
+      {"empty.chm", ""},
+      {"half.chm", Bytes.substr(0, Bytes.size() / 2)},
+      {"head.chm", Bytes.substr(0, 120)},
+      {"garbage.chm", std::string(5000, '\xEE')},
+  };
+  for (const auto &B : Broken) {
+    const QString Path = Dir.filePath(B.Name);
+    WriteText(Path, B.Content);
+    Dialogs.Shown.clear();
+    InitHelp(Path.toStdString());
+    ShowHelpContext(99000300);
+    EXPECT_EQ(Dialogs.Shown.size(), 1u) << B.Name;
+  }
+}
+
+TEST_F(HelpTest, TopicNamesCannotClimbOutOfTheFile) {
+  EXPECT_EQ(TChmFile::NormalName("../x.htm"), "");
+  EXPECT_EQ(TChmFile::NormalName("a/../../x.htm"), "");
+  EXPECT_EQ(TChmFile::NormalName("a/./b/../x.htm"), "/a/x.htm");
+  EXPECT_EQ(TChmFile::NormalName("\\img\\dot.png"), "/img/dot.png");
+  THelpViewer Viewer;
+  EXPECT_FALSE(Viewer.ShowAddress(File + "::/../Front_page.htm").empty());
+  EXPECT_TRUE(Viewer.ShowAddress(File + "::/img/../Front_page.htm").empty());
+}
+
+TEST_F(HelpTest, F1ShowsTheTopicOfTheFocusedControlOrItsParents) {
+  InitHelp(File);
+  QWidget Window;
+  auto *Layout = new QVBoxLayout(&Window);
+  auto *Plain = new QLineEdit;
+  auto *Inner = new QWidget;
+  auto *InnerLayout = new QVBoxLayout(Inner);
+  auto *Coded = new QLineEdit;
+  InnerLayout->addWidget(Coded);
+  Layout->addWidget(Plain);
+  Layout->addWidget(Inner);
+  SetHelpContext(Inner, 99011201);
+  Window.show();
+  QApplication::setActiveWindow(&Window);
+
+  Coded->setFocus();
+  QTest::keyClick(Coded, Qt::Key_F1);
+  EXPECT_EQ(Shown(), "/V0112A.htm");
+
+  Plain->setFocus();
+  QTest::keyClick(Plain, Qt::Key_F1);
+  EXPECT_EQ(Shown(), "/Front_page.htm");  // no context: 0
+}
+
+TEST_F(HelpTest, LinksStayInsideTheFileAndHistoryWorks) {
+  InitHelp(File);
+  ShowHelpContext(0);
+  THelpViewer *Viewer = CurrentHelpSystem()->Viewer();
+  // The picture comes from inside the help file.
+  const QVariant Picture = Viewer->Browser()->loadResource(QTextDocument::ImageResource, QUrl("img/dot.png"));
+  EXPECT_FALSE(Picture.value<QImage>().isNull());
+  EXPECT_FALSE(Viewer->Browser()->loadResource(QTextDocument::ImageResource, QUrl("file:///etc/passwd")).isValid());
+
+  emit Viewer->Browser()->anchorClicked(QUrl("V0003.htm"));
+  EXPECT_EQ(Shown(), "/V0003.htm");
+  emit Viewer->Browser()->anchorClicked(QUrl("../Front_page.htm"));
+  EXPECT_EQ(Shown(), "/Front_page.htm");
+  Viewer->Browser()->backward();
+  EXPECT_EQ(Shown(), "/V0003.htm");
+  emit Viewer->Browser()->anchorClicked(QUrl("file:///etc/passwd"));
+  EXPECT_EQ(Shown(), "/V0003.htm");
+}
+
+TEST_F(HelpTest, InitTwiceKeepsOneSystemAndClosesTheWindows) {
+  InitHelp(File);
+  ShowHelpContext(0);
+  ASSERT_FALSE(Shown().empty());
+  InitHelp(File);
+  EXPECT_EQ(CurrentHelpSystem()->Viewer(), nullptr);
+  EXPECT_EQ(HelpFileName(), File);
+  CloseHelp();
+  EXPECT_EQ(CurrentHelpSystem(), nullptr);
+}
+
+TEST_F(HelpTest, TheProgramsHelpFileHoldsEveryFixedTopicAndTheRulePages) {
+  TChmFile Help(ZM_HELP_FILE);
+  ASSERT_TRUE(Help.IsOpen());
+  for (const char *Topic : {"Front_page.htm", "Validation.htm", "PDF_options.htm", "Completing_the_form.htm",
+                            "Finalise_form.htm", "Unknown.htm", "V0020.htm", "V1934H.htm", "V1939.htm",
+                            "W0501.htm"})
+    EXPECT_TRUE(Help.Read(Topic).has_value()) << Topic;
+  EXPECT_EQ(Help.DefaultTopic(), "Front_page.htm");
+  EXPECT_NE(Help.Read("V0020.htm")->find("Invalid TFN"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zm
