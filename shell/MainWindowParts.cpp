@@ -3,6 +3,7 @@
 #include "shell/Settings.h"
 #include "shell/about/AboutPart.h"
 #include "shell/docman/DocManagerLauncher.h"
+#include "shell/print/PDFPreview.h"
 #include "shell/print/PrintPart.h"
 
 namespace zm {
@@ -13,6 +14,7 @@ TMainWindowParts MakeMainWindowParts() {
   parts.About = MakeAboutPart();
   parts.DocManager = MakeDocManagerPart(&GetClientExeDir);
   parts.Print = std::make_unique<TDIPrintPart>();
+  RegisterPDFPreview({&IsSoftwareProviderSet, &GetClientDataDir, {}});
   return parts;
 }
 
