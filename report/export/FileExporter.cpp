@@ -23,7 +23,7 @@ void TFileExporter::ExportToFile(const TReportDocument &document, const std::str
   const std::string content = Render(document);
   int error = 0;
   if (!SaveFileAtomically(fileName, content, &error))
-    throw EExportError("Cannot create file \"" + fileName + "\". " + std::strerror(error));
+    throw EExportError("Cannot create file \"" + fileName + "\". " + (error ? std::strerror(error) : "Write error"));
 }
 
 void TFileExporterRegistry::Register(std::unique_ptr<TFileExporter> exporter) {
