@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 #include <shapefil.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "platform/IniFile.h"
@@ -271,6 +273,24 @@ TEST_F(PrintToFileTest, AFailedExportShowsItsReasonAndLeavesNoFile) {
   EXPECT_EQ(Messages(), std::vector<std::string>{"Cannot create file \"" + missing + "\". No such file or directory"});
   EXPECT_EQ(Dialogs.Shown[0].Kind, TDialogKind::Error);
   EXPECT_FALSE(std::filesystem::exists(Home.Root() + "/missing"));
+
+  // A folder that cannot be written (the superuser writes anywhere; the
+  // exporters' own tests fill a disk instead): the old file stays.
+  if (::geteuid() == 0) return;
+  const std::string locked = Home.Root() + "/locked";
+  test::TTestHome::WriteFile(locked + "/form.rtf", "the old file");
+  std::filesystem::permissions(locked, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  Dialogs.Shown.clear();
+  Dialogs.Answer(TDialogButton::Yes);  // replace it
+  PrintToFile([&](TfmPrintToFile &d) {
+    d.ebFileName->setText(QString::fromStdString(locked + "/form.rtf"));
+    d.btnOK->click();
+  });
+  std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
+  ASSERT_EQ(Dialogs.Shown.size(), 2u);
+  EXPECT_EQ(Dialogs.Shown[1].Text, "Cannot create file \"" + locked + "/form.rtf\". Permission denied");
+  EXPECT_EQ(test::TTestHome::ReadFile(locked + "/form.rtf"), "the old file");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(locked), std::filesystem::directory_iterator()), 1);
 }
 
 TEST_F(PrintToFileTest, TheFollowingDirectoryIsRememberedInTheHubsSettings) {
