@@ -129,8 +129,7 @@ std::string TCompoundFileWriter::Build() const {
   Put32(out, 64, miniFatSectors);
   Put32(out, 68, difatSectors ? difatStart : EndOfChain);
   Put32(out, 72, difatSectors);
-  for (uint32_t i = 0; i < HeaderDifatEntries; ++i)
-    Put32(out, 76 + 4 * i, i < fatSectors ? fatStart + i : FreeSect);
+  for (uint32_t i = 0; i < HeaderDifatEntries; ++i) Put32(out, 76 + 4 * i, i < fatSectors ? fatStart + i : FreeSect);
   // DIFAT sectors: 127 FAT sector numbers each, then the next DIFAT sector.
   for (uint32_t d = 0; d < difatSectors; ++d) {
     const size_t at = sectorAt(difatStart + d);

@@ -130,15 +130,15 @@ class TFormats {
   static void XF(TBytes &out, uint16_t font, bool style, uint8_t align, uint8_t used) {
     TBytes d;
     d.U16(font);
-    d.U16(0);                                 // number format: General
-    d.U16(style ? 0xFFF5 : 0x0001);           // locked; style XFs have no parent
-    d.U8(uint8_t(align | (2 << 4)));          // vertical: bottom
-    d.U8(0);                                  // rotation
-    d.U8(0);                                  // indent
-    d.U8(used);                               // attributes this XF sets
-    d.U32(0);                                 // borders
+    d.U16(0);                         // number format: General
+    d.U16(style ? 0xFFF5 : 0x0001);   // locked; style XFs have no parent
+    d.U8(uint8_t(align | (2 << 4)));  // vertical: bottom
+    d.U8(0);                          // rotation
+    d.U8(0);                          // indent
+    d.U8(used);                       // attributes this XF sets
+    d.U32(0);                         // borders
     d.U32(0);
-    d.U16(0x20C0);                            // pattern colours
+    d.U16(0x20C0);  // pattern colours
     Record(out, 0x00E0, d);
   }
 
@@ -251,7 +251,7 @@ class TXlsWriter {
     Bof(sheet, 0x0010);
     {
       TBytes d;
-      d.U16(1);    // row heights do not follow the font
+      d.U16(1);  // row heights do not follow the font
       d.U16(uint16_t(std::lround(gridH / 25.4 * 1440)));
       Record(sheet, 0x0225, d);
     }
@@ -282,26 +282,22 @@ class TXlsWriter {
     }
     // Every row that holds a cell keeps the grid's height.
     const uint16_t rowHeight = uint16_t(std::lround(gridH / 25.4 * 1440));
-    uint32_t lastRowWritten = UINT32_MAX;
-    for (const TCell &c : cellRecords) {
-      if (c.Row == lastRowWritten) continue;
-      lastRowWritten = c.Row;
-      uint32_t firstCol = c.Col, endCol = c.Col + 1;
-      for (const TCell &o : cellRecords)
-        if (o.Row == c.Row) {
-          firstCol = std::min(firstCol, o.Col);
-          endCol = std::max(endCol, o.Col + 1);
-        }
+    // The cells come sorted by row, then column: a row's cells stand
+    // together, its first and last cell at its ends.
+    for (size_t first = 0; first < cellRecords.size();) {
+      size_t end = first;
+      while (end < cellRecords.size() && cellRecords[end].Row == cellRecords[first].Row) ++end;
       TBytes d;
-      d.U16(uint16_t(c.Row));
-      d.U16(uint16_t(firstCol));
-      d.U16(uint16_t(endCol));
+      d.U16(uint16_t(cellRecords[first].Row));
+      d.U16(uint16_t(cellRecords[first].Col));
+      d.U16(uint16_t(cellRecords[end - 1].Col + 1));
       d.U16(rowHeight);
       d.U16(0);
       d.U16(0);
       d.U16(0x0140);  // custom height
       d.U16(DefaultCellXF);
       Record(sheet, 0x0208, d);
+      first = end;
     }
     for (const TCell &c : cellRecords) {
       TBytes d;

@@ -237,7 +237,8 @@ QString TfmPrintToFile::TargetFileName() const {
   if (destination == rbtnClientDocumentManagerFolder) return WithDelimiter(ClientDocumentManagerFolder) + name;
   // A name without a folder belongs in the chosen folder, never in the
   // program's current folder.
-  if (destination == rbtnSelectedFolder) return QFileInfo(name).isAbsolute() ? name : WithDelimiter(SelectedFolder) + name;
+  if (destination == rbtnSelectedFolder)
+    return QFileInfo(name).isAbsolute() ? name : WithDelimiter(SelectedFolder) + name;
   if (destination == rbtnFollowingFolder) return WithDelimiter(ebDestinationFolder->text()) + name;
   throw Exception("Destination folder not selected");
 }
@@ -257,7 +258,8 @@ void TfmPrintToFile::DestinationRadioClick(QRadioButton *sender) {
   if (LastDestination == rbtnSelectedFolder) {
     // Only a folder prefix that is really there goes.
     const QString prefix = WithDelimiter(SelectedFolder);
-    if (!prefix.isEmpty() && ebFileName->text().startsWith(prefix)) ebFileName->setText(ebFileName->text().mid(prefix.size()));
+    if (!prefix.isEmpty() && ebFileName->text().startsWith(prefix))
+      ebFileName->setText(ebFileName->text().mid(prefix.size()));
   }
   LastDestination = sender;
   if (sender == rbtnSelectedFolder) ebFileName->setText(WithDelimiter(SelectedFolder) + ebFileName->text());
@@ -268,7 +270,8 @@ void TfmPrintToFile::DestinationRadioClick(QRadioButton *sender) {
 
 void TfmPrintToFile::ebFileNameBtnClick() {
   if (!RunSaveDialog) return;
-  const QString chosen = RunSaveDialog(SelectedFolder, ebFileName->text().mid(ebFileName->text().lastIndexOf('/') + 1), SaveFilter);
+  const QString chosen =
+      RunSaveDialog(SelectedFolder, ebFileName->text().mid(ebFileName->text().lastIndexOf('/') + 1), SaveFilter);
   if (chosen.isEmpty()) return;
   SelectedFolder = FolderPart(chosen);
   const QRadioButton *destination = SelectedDestination();

@@ -24,9 +24,7 @@ std::string Md5(const std::string &file, const std::string &names) {
 
 TEST(CompoundFile, StreamsOfEverySizeReadBackWhole) {
   testing::TTempFolder dir;
-  const struct {
-    size_t Small, Big;
-  } cases[] = {{100, 5000}, {4095, 4096}, {1, 8 * 1024 * 1024}};
+  const struct { size_t Small, Big; } cases[] = {{100, 5000}, {4095, 4096}, {1, 8 * 1024 * 1024}};
   for (const auto &c : cases) {
     TCompoundFileWriter writer;
     const std::string small = Pattern(c.Small, 1), big = Pattern(c.Big, 2);

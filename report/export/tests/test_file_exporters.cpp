@@ -22,7 +22,6 @@ namespace {
 
 using test::Count;
 
-
 TReportDocument Form(int lines, bool valid) {
   auto form = test::MakeDIReturn(lines);
   TdmPrintDI print;
@@ -53,8 +52,8 @@ std::vector<std::string> FormTexts(int lines) {
                                     "KESTREL01",
                                     "55501234",
                                     "THIS FORM CANNOT BE LODGED WITH THE ATO AS A PAPER REPRESENTATION OF THE FORM."};
-  const char *activities[] = {"ROAD - Road Transport",    "AGRI - Agriculture",    "ELEC - Generate Electricity",
-                              "FISH - Fishing",           "FSTY - Forestry",       "MARI - Marine Transport",
+  const char *activities[] = {"ROAD - Road Transport",    "AGRI - Agriculture",       "ELEC - Generate Electricity",
+                              "FISH - Fishing",           "FSTY - Forestry",          "MARI - Marine Transport",
                               "MINE - Mining Operations", "NURS - Nursing & Medical", "SPEC - Specified Industrial",
                               "RAIL - Rail Transport",    "BURN - Burner Use"};
   for (int i = 0; i < lines; ++i) {

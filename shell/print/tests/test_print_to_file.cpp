@@ -84,9 +84,7 @@ class PrintToFileTest : public test::TModuleTest {
     WriteTable(Home.DataDir() + "/JOBS.DBF", "PRODUCT_ID", {{"1234", "QZJ"}, {"1235", "DI"}});
     WriteTable(Home.DataDir() + "/SHARED_JOBS.DBF", "CLIENT_ID", {{"1235", "C77"}});
   }
-  QString JobFolder() const {
-    return QString::fromStdString(Home.DataDir()) + "/Documents/Clients/CLI_C77/JOB_1235/";
-  }
+  QString JobFolder() const { return QString::fromStdString(Home.DataDir()) + "/Documents/Clients/CLI_C77/JOB_1235/"; }
   std::string UserIni() const { return Home.ConfigHome() + "/Pellam Zemra/ZemraKestrom.ini"; }
 
   // Clicks Print to file on a preview of the form; drive works the shown
@@ -122,8 +120,8 @@ TEST_F(PrintToFileTest, ButtonStandsBesideThePrintButton) {
   RegisterPDFPreview({});
   TfmPreview preview(Form());
   const QList<QAction *> actions = preview.Toolbar()->actions();
-  const auto at = std::find_if(actions.begin(), actions.end(),
-                               [](QAction *a) { return a->objectName() == "btnPrintToFile"; });
+  const auto at =
+      std::find_if(actions.begin(), actions.end(), [](QAction *a) { return a->objectName() == "btnPrintToFile"; });
   ASSERT_NE(at, actions.end());
   EXPECT_EQ(*(at - 1), preview.actPrint);
   EXPECT_EQ((*at)->toolTip(), "Print to file");
@@ -294,7 +292,8 @@ TEST_F(PrintToFileTest, AFailedExportShowsItsReasonAndLeavesNoFile) {
 }
 
 TEST_F(PrintToFileTest, TheFollowingDirectoryIsRememberedInTheHubsSettings) {
-  test::TTestHome::WriteFile(UserIni(), "[Directories]\nClientExeDir=/opt/hub\nPrintToFileDefault=" + Home.Root() + "\n");
+  test::TTestHome::WriteFile(UserIni(),
+                             "[Directories]\nClientExeDir=/opt/hub\nPrintToFileDefault=" + Home.Root() + "\n");
   const QString root = QString::fromStdString(Home.Root());
   // Shown with a delimiter, written back on Cancel; then a folder chosen.
   PrintToFile([&](TfmPrintToFile &d) {
