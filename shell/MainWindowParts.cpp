@@ -4,6 +4,7 @@
 #include "shell/about/AboutPart.h"
 #include "shell/docman/DocManagerLauncher.h"
 #include "shell/help/HelpPart.h"
+#include "shell/print/PDFPreview.h"
 #include "shell/print/PrintPart.h"
 #include "shell/screens/ScreensPart.h"
 
@@ -17,6 +18,7 @@ TMainWindowParts MakeMainWindowParts() {
   parts.DocManager = MakeDocManagerPart(&GetClientExeDir);
   parts.Print = std::make_unique<TDIPrintPart>();
   parts.Screens = MakeScreensPart();
+  RegisterPDFPreview({&IsSoftwareProviderSet, &GetClientDataDir, {}});
   return parts;
 }
 

@@ -1,16 +1,21 @@
 // The printout of a 20-line return laid out as pages; the preview window
-// opened on those pages until its first page is painted.
+// opened on those pages until its first page is painted; the pages exported
+// in each format (made in memory, and written to a file through the atomic
+// writer).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QImage>
 #include <QPixmap>
 
+#include <QTemporaryDir>
+
 #include <algorithm>
 #include <vector>
 
 #include "report/FontMetrics.h"
 #include "report/PrintDI.h"
+#include "report/export/FileExporter.h"
 #include "report/tests/DIReturn.h"
 #include "shell/print/ReportPreview.h"
 
@@ -53,6 +58,49 @@ void BM_PreviewOpenToFirstPagePainted(benchmark::State &state) {
   }
 }
 BENCHMARK(BM_PreviewOpenToFirstPagePainted)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ComputeStatistics("min", Min)
+    ->ComputeStatistics("max", Max)
+    ->ReportAggregatesOnly(true);
+
+const char *Formats[] = {"pdf", "rtf", "xls"};
+
+report::TReportDocument TwentyLineForm() {
+  auto form = report::test::MakeDIReturn(20);
+  report::TdmPrintDI print;
+  print.FormFile = form.get();
+  print.FormValid = false;
+  return print.Print();
+}
+
+void BM_RenderTwentyLineReturn(benchmark::State &state) {
+  const report::TReportDocument document = TwentyLineForm();
+  const report::TFileExporter &exporter = *report::FileExporters().Find(Formats[state.range(0)]);
+  state.SetLabel(Formats[state.range(0)]);
+  for (auto _ : state) {
+    std::string file = exporter.Render(document);
+    benchmark::DoNotOptimize(file);
+  }
+}
+BENCHMARK(BM_RenderTwentyLineReturn)
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ComputeStatistics("min", Min)
+    ->ComputeStatistics("max", Max)
+    ->ReportAggregatesOnly(true);
+
+void BM_ExportTwentyLineReturnToFile(benchmark::State &state) {
+  const report::TReportDocument document = TwentyLineForm();
+  const report::TFileExporter &exporter = *report::FileExporters().Find(Formats[state.range(0)]);
+  state.SetLabel(Formats[state.range(0)]);
+  QTemporaryDir dir;
+  const std::string file = dir.path().toStdString() + "/form." + Formats[state.range(0)];
+  for (auto _ : state) exporter.ExportToFile(document, file);
+}
+BENCHMARK(BM_ExportTwentyLineReturnToFile)
+    ->DenseRange(0, 2)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
     ->ComputeStatistics("min", Min)

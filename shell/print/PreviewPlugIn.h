@@ -32,11 +32,13 @@ void UnregisterPreviewPlugIn(const std::string &name);
 std::vector<std::unique_ptr<TPreviewPlugIn>> CreatePreviewPlugIns();
 
 // What the main window tells the previews once its first screen is shown:
-// the job whose document-manager folders Print to File offers, and the help
-// context of the Print to File dialog. Kept for the whole run.
+// the job whose document-manager folders Print to File offers, the help
+// context of the Print to File dialog and the way to show a help context.
+// Kept for the whole run.
 struct TPreviewJob {
   std::string JobNumber;
   int32_t PrintToFileHelpContext = 0;
+  std::function<void(int32_t)> ShowHelpContext;
 };
 void SetPreviewJob(const TPreviewJob &job);
 const TPreviewJob &PreviewJob();

@@ -1,5 +1,8 @@
 #include "shell/print/PrintPart.h"
 
+#include <QPointer>
+
+#include "platform/Dialogs.h"
 #include "report/PrintDI.h"
 #include "returndata/DIFormFileObject.h"
 #include "shell/MainWindow.h"
@@ -8,8 +11,17 @@
 
 namespace zm {
 
-void TDIPrintPart::PreparePreview(TfmMain &, const std::string &jobNumber, int32_t printToFileHelpContext) {
-  SetPreviewJob({jobNumber, printToFileHelpContext});
+void TDIPrintPart::PreparePreview(TfmMain &main, const std::string &jobNumber, int32_t printToFileHelpContext) {
+  // Help goes through the main window's help part, while that window lives.
+  QPointer<TfmMain> window(&main);
+  SetPreviewJob({jobNumber, printToFileHelpContext, [window](int32_t context) {
+                   if (!window || !window->Parts.Help) return;
+                   try {
+                     window->Parts.Help->ShowHelpContext(*window, context);
+                   } catch (const std::exception &e) {
+                     Dialogs().ShowError(e.what());
+                   }
+                 }});
 }
 
 void TDIPrintPart::PrintForm(TfmMain &main) {

@@ -56,6 +56,20 @@ TEST_F(PrintFormTest, PrintMenuOpensTheModalPreviewOfTheReturnWithItsValidity) {
   EXPECT_EQ(PreviewJob().JobNumber, "123");
   EXPECT_EQ(PreviewJob().PrintToFileHelpContext, 1049);
   ASSERT_TRUE(fm.mnuFilePrint->isEnabled());
+  // Print to File's help goes through the main window's help part.
+  struct THelp : THelpPart {
+    std::vector<int32_t> Shown;
+    void InitHelp(TfmMain &, const std::string &) override {}
+    void ShowHelpContext(TfmMain &, int32_t context) override { Shown.push_back(context); }
+    void ShowHelpContents(TfmMain &) override {}
+    void CloseHelp(TfmMain &) override {}
+  };
+  auto help = std::make_unique<THelp>();
+  THelp *helpSeen = help.get();
+  fm.Parts.Help = std::move(help);
+  ASSERT_TRUE(PreviewJob().ShowHelpContext);
+  PreviewJob().ShowHelpContext(PreviewJob().PrintToFileHelpContext);
+  EXPECT_EQ(helpSeen->Shown, std::vector<int32_t>{1049});
 
   TSeen seen;
   Watch(fm, seen);

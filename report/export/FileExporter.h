@@ -1,0 +1,66 @@
+// File exporters: each writes the pages of a report into a file of one
+// format. They are found by their default extension ("pdf", "rtf", "xls")
+// in the registry of exporters, which holds the three built-in ones in that
+// order. Every export goes through the atomic file writer: a failed export
+// leaves no partial file, and an existing file of that name as it was.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "report/PageModel.h"
+#include "returndata/Errors.h"
+
+namespace zm::report {
+
+// The export settings every exporter applies.
+struct TExportSettings {
+  // The PDF's encryption level in bits; the PDF is encrypted only when
+  // PdfEncrypted is set (it is not by default).
+  int PdfEncryptionLevel = 40;
+  bool PdfEncrypted = false;
+  // The Excel positional grid, in thousandths of a millimetre: the height of
+  // a row and the width of a column.
+  int ExcelGridHeight = 4234;
+  int ExcelGridWidth = 16934;
+};
+
+// An export that could not be written, with the reason.
+class EExportError : public Exception {
+ public:
+  explicit EExportError(const std::string &message) : Exception(message) {}
+};
+
+class TFileExporter {
+ public:
+  virtual ~TFileExporter() = default;
+  // The extension the exporter is found by, in small letters, without a dot.
+  virtual std::string DefaultExtension() const = 0;
+  // The whole file of the document in the exporter's format.
+  virtual std::string Render(const TReportDocument &document) const = 0;
+
+  // Writes the document to the file atomically; raises EExportError
+  // ("Cannot create file "<name>". <reason>") when it cannot be written.
+  void ExportToFile(const TReportDocument &document, const std::string &fileName) const;
+
+  TExportSettings Settings;
+};
+
+class TFileExporterRegistry {
+ public:
+  // Adds an exporter after those already registered.
+  void Register(std::unique_ptr<TFileExporter> exporter);
+  // The first registered exporter whose default extension equals ext
+  // without regard to case; nullptr when none does.
+  const TFileExporter *Find(const std::string &ext) const;
+  const std::vector<std::unique_ptr<TFileExporter>> &Exporters() const { return Exporters_; }
+
+ private:
+  std::vector<std::unique_ptr<TFileExporter>> Exporters_;
+};
+
+// The program's exporters: PDF, RTF and XLS, registered at the first call.
+TFileExporterRegistry &FileExporters();
+
+}  // namespace zm::report

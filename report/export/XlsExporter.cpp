@@ -1,0 +1,384 @@
+#include "report/export/XlsExporter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <map>
+
+#include "report/FontMetrics.h"
+#include "report/export/CompoundFile.h"
+
+namespace zm::report {
+
+namespace {
+
+constexpr uint32_t MaxRows = 65536;
+constexpr uint32_t MaxColumns = 256;
+constexpr size_t MaxRecordData = 8224;
+constexpr uint16_t DefaultCellXF = 15;
+constexpr uint16_t RedColourIndex = 0x000A;  // red in the default palette
+constexpr uint16_t AutomaticColour = 0x7FFF;
+
+class TBytes {
+ public:
+  std::string Data;
+  void U8(uint8_t v) { Data += char(v); }
+  void U16(uint16_t v) {
+    Data += char(v & 0xFF);
+    Data += char(v >> 8);
+  }
+  void U32(uint32_t v) {
+    U16(uint16_t(v & 0xFFFF));
+    U16(uint16_t(v >> 16));
+  }
+  void Raw(const std::string &s) { Data += s; }
+  size_t Size() const { return Data.size(); }
+};
+
+// One BIFF record: type, length, data.
+void Record(TBytes &out, uint16_t type, const TBytes &data) {
+  out.U16(type);
+  out.U16(uint16_t(data.Size()));
+  out.Raw(data.Data);
+}
+
+void Bof(TBytes &out, uint16_t kind) {
+  TBytes d;
+  d.U16(0x0600);  // BIFF8
+  d.U16(kind);
+  d.U16(0x0DBB);  // build
+  d.U16(0x07CC);  // year
+  d.U32(0);       // file history
+  d.U32(0x06);    // lowest version that reads every record
+  Record(out, 0x0809, d);
+}
+
+void Eof(TBytes &out) { Record(out, 0x000A, TBytes{}); }
+
+struct TCellFormat {
+  uint16_t Height = 200;  // twips
+  bool Bold = false;
+  bool Red = false;
+  uint8_t Align = 1;  // 1 left, 2 centre, 3 right
+  auto operator<=>(const TCellFormat &) const = default;
+};
+
+struct TCellText {
+  double X;
+  const TTextItem *Item;
+};
+
+// Shares out the fonts and cell formats the cells use.
+class TFormats {
+ public:
+  // The index of the cell XF of the format.
+  uint16_t XFOf(const TCellFormat &format) {
+    auto it = XFs.find(format);
+    if (it != XFs.end()) return it->second;
+    const uint16_t index = uint16_t(DefaultCellXF + 1 + XFs.size());
+    XFs.emplace(format, index);
+    Order.push_back(format);
+    return index;
+  }
+
+  void Write(TBytes &out) const {
+    // Fonts: the four standard ones (index 4 is never written), then one
+    // per distinct size, weight and colour.
+    std::vector<std::tuple<uint16_t, bool, bool>> fonts;
+    auto fontIndex = [&fonts](uint16_t height, bool bold, bool red) {
+      const auto key = std::make_tuple(height, bold, red);
+      auto it = std::find(fonts.begin(), fonts.end(), key);
+      if (it == fonts.end()) it = fonts.insert(fonts.end(), key);
+      const size_t n = size_t(it - fonts.begin()) + 4;
+      return uint16_t(n >= 4 ? n + 1 : n);  // the record number skips 4
+    };
+    std::vector<uint16_t> xfFont;
+    for (const TCellFormat &f : Order) xfFont.push_back(fontIndex(f.Height, f.Bold, f.Red));
+    for (int i = 0; i < 4; ++i) Font(out, 200, false, false);
+    for (const auto &[height, bold, red] : fonts) Font(out, height, bold, red);
+    // Cell formats: 15 style XFs, the default cell XF, then ours.
+    for (int i = 0; i < 15; ++i) XF(out, 0, true, 0, i == 0 ? 0x00 : 0xF4);
+    XF(out, 0, false, 0, 0x00);
+    for (size_t i = 0; i < Order.size(); ++i) XF(out, xfFont[i], false, Order[i].Align, 0x18);
+    // The built-in style Normal.
+    TBytes style;
+    style.U16(0x8000);
+    style.U8(0);
+    style.U8(0xFF);
+    Record(out, 0x0293, style);
+  }
+
+ private:
+  static void Font(TBytes &out, uint16_t height, bool bold, bool red) {
+    TBytes d;
+    d.U16(height);
+    d.U16(0);
+    d.U16(red ? RedColourIndex : AutomaticColour);
+    d.U16(bold ? 700 : 400);
+    d.U16(0);  // super/subscript
+    d.U8(0);   // underline
+    d.U8(2);   // family: swiss
+    d.U8(0);   // character set
+    d.U8(0);
+    const std::string name = "Arial";
+    d.U8(uint8_t(name.size()));
+    d.U8(0);  // 8-bit characters
+    d.Raw(name);
+    Record(out, 0x0031, d);
+  }
+
+  static void XF(TBytes &out, uint16_t font, bool style, uint8_t align, uint8_t used) {
+    TBytes d;
+    d.U16(font);
+    d.U16(0);                         // number format: General
+    d.U16(style ? 0xFFF5 : 0x0001);   // locked; style XFs have no parent
+    d.U8(uint8_t(align | (2 << 4)));  // vertical: bottom
+    d.U8(0);                          // rotation
+    d.U8(0);                          // indent
+    d.U8(used);                       // attributes this XF sets
+    d.U32(0);                         // borders
+    d.U32(0);
+    d.U16(0x20C0);  // pattern colours
+    Record(out, 0x00E0, d);
+  }
+
+  std::map<TCellFormat, uint16_t> XFs;
+  std::vector<TCellFormat> Order;
+};
+
+// The shared string table with its CONTINUE records and the EXTSST index.
+void WriteStrings(TBytes &out, const std::vector<std::string> &strings, uint32_t references) {
+  constexpr uint16_t Continue = 0x003C;
+  const size_t perBucket = std::max<size_t>(8, strings.size() / 128 + 1);
+  std::vector<std::pair<uint32_t, uint16_t>> buckets;  // stream position, offset in its record
+
+  size_t recordStart = out.Size();
+  TBytes record;
+  record.U32(references);
+  record.U32(uint32_t(strings.size()));
+  uint16_t recordType = 0x00FC;
+  auto flush = [&](uint16_t next) {
+    Record(out, recordType, record);
+    record = TBytes{};
+    recordType = next;
+    recordStart = out.Size();
+  };
+  for (size_t i = 0; i < strings.size(); ++i) {
+    const std::string &s = strings[i];
+    // A string's header (3 bytes) and first character stay in one record.
+    if (record.Size() + 4 > MaxRecordData) flush(Continue);
+    if (i % perBucket == 0)
+      buckets.emplace_back(uint32_t(recordStart + 4 + record.Size()), uint16_t(4 + record.Size()));
+    record.U16(uint16_t(s.size()));
+    record.U8(0);  // 8-bit characters
+    size_t done = 0;
+    while (done < s.size()) {
+      const size_t room = MaxRecordData - record.Size();
+      const size_t n = std::min(room, s.size() - done);
+      record.Raw(s.substr(done, n));
+      done += n;
+      if (done < s.size()) {
+        flush(Continue);
+        record.U8(0);  // the rest is 8-bit characters too
+      }
+    }
+  }
+  flush(0);
+
+  TBytes ext;
+  ext.U16(uint16_t(perBucket));
+  for (const auto &[position, offset] : buckets) {
+    ext.U32(position);
+    ext.U16(offset);
+    ext.U16(0);
+  }
+  Record(out, 0x00FF, ext);
+}
+
+class TXlsWriter {
+ public:
+  explicit TXlsWriter(const TExportSettings &settings) : Settings(settings) {}
+
+  std::string Write(const TReportDocument &document) {
+    const double gridH = std::max(1, Settings.ExcelGridHeight) / 1000.0;
+    const double gridW = std::max(1, Settings.ExcelGridWidth) / 1000.0;
+    const uint32_t rowsPerPage = uint32_t(std::ceil(document.Paper.Height / gridH - 1e-9));
+    const TFontMetrics &metrics = TFontMetrics::Instance();
+
+    // The texts of each cell, in order of their left ends.
+    std::map<std::pair<uint32_t, uint32_t>, std::vector<TCellText>> cells;
+    for (size_t p = 0; p < document.Pages.size(); ++p)
+      for (const TPageItem &item : document.Pages[p].Items) {
+        const auto *text = std::get_if<TTextItem>(&item);
+        if (!text || text->Text.find_first_not_of(' ') == std::string::npos) continue;
+        double anchor = text->X;
+        if (text->Align == TAlign::Centre) anchor = text->X + text->Width / 2;
+        if (text->Align == TAlign::Right) anchor = text->X + text->Width;
+        const double middle = text->Baseline - (metrics.Ascent(text->Font) - metrics.Descent(text->Font)) / 2;
+        const uint32_t row = uint32_t(p) * rowsPerPage + uint32_t(std::max(0.0, std::floor(middle / gridH)));
+        const uint32_t col = std::min(MaxColumns - 1, uint32_t(std::max(0.0, std::floor(anchor / gridW))));
+        if (row >= MaxRows) throw EExportError("The report has too many pages for an Excel worksheet.");
+        cells[{row, col}].push_back({text->X, text});
+      }
+
+    // The cells' strings, shared, and their formats.
+    std::vector<std::string> strings;
+    std::map<std::string, uint32_t> stringIndex;
+    struct TCell {
+      uint32_t Row, Col;
+      uint16_t XF;
+      uint32_t String;
+    };
+    std::vector<TCell> cellRecords;
+    for (auto &[at, texts] : cells) {
+      std::stable_sort(texts.begin(), texts.end(), [](const TCellText &a, const TCellText &b) { return a.X < b.X; });
+      std::string joined;
+      for (const TCellText &t : texts) joined += (joined.empty() ? "" : " ") + t.Item->Text;
+      if (joined.size() > 32767) joined.resize(32767);
+      const TTextItem &first = *texts.front().Item;
+      TCellFormat format;
+      format.Height = uint16_t(std::lround(first.Font.Size * 20));
+      format.Bold = first.Font.Bold;
+      format.Red = first.Colour == Red;
+      format.Align = first.Align == TAlign::Right ? 3 : first.Align == TAlign::Centre ? 2 : 1;
+      auto [it, added] = stringIndex.emplace(joined, uint32_t(strings.size()));
+      if (added) strings.push_back(joined);
+      cellRecords.push_back({at.first, at.second, Formats.XFOf(format), it->second});
+    }
+
+    // The worksheet.
+    TBytes sheet;
+    Bof(sheet, 0x0010);
+    {
+      TBytes d;
+      d.U16(1);  // row heights do not follow the font
+      d.U16(uint16_t(std::lround(gridH / 25.4 * 1440)));
+      Record(sheet, 0x0225, d);
+    }
+    {
+      TBytes d;
+      const uint16_t width = uint16_t(std::min(65535L, std::lround(ColumnWidthUnits(gridW))));
+      d.U16(0);
+      d.U16(uint16_t(MaxColumns - 1));
+      d.U16(width);
+      d.U16(DefaultCellXF);
+      d.U16(0);
+      d.U16(0);
+      Record(sheet, 0x007D, d);
+    }
+    {
+      uint32_t lastRow = 0, lastCol = 0;
+      for (const TCell &c : cellRecords) {
+        lastRow = std::max(lastRow, c.Row + 1);
+        lastCol = std::max(lastCol, c.Col + 1);
+      }
+      TBytes d;
+      d.U32(0);
+      d.U32(lastRow);
+      d.U16(0);
+      d.U16(uint16_t(lastCol));
+      d.U16(0);
+      Record(sheet, 0x0200, d);
+    }
+    // Every row that holds a cell keeps the grid's height.
+    const uint16_t rowHeight = uint16_t(std::lround(gridH / 25.4 * 1440));
+    // The cells come sorted by row, then column: a row's cells stand
+    // together, its first and last cell at its ends.
+    for (size_t first = 0; first < cellRecords.size();) {
+      size_t end = first;
+      while (end < cellRecords.size() && cellRecords[end].Row == cellRecords[first].Row) ++end;
+      TBytes d;
+      d.U16(uint16_t(cellRecords[first].Row));
+      d.U16(uint16_t(cellRecords[first].Col));
+      d.U16(uint16_t(cellRecords[end - 1].Col + 1));
+      d.U16(rowHeight);
+      d.U16(0);
+      d.U16(0);
+      d.U16(0x0140);  // custom height
+      d.U16(DefaultCellXF);
+      Record(sheet, 0x0208, d);
+      first = end;
+    }
+    for (const TCell &c : cellRecords) {
+      TBytes d;
+      d.U16(uint16_t(c.Row));
+      d.U16(uint16_t(c.Col));
+      d.U16(c.XF);
+      d.U32(c.String);
+      Record(sheet, 0x00FD, d);
+    }
+    {
+      TBytes d;
+      d.U16(0x06B6);
+      d.U16(0);
+      d.U16(0);
+      d.U16(0x40);
+      d.U16(0);
+      d.U16(0);
+      d.U16(0);
+      d.U32(0);
+      Record(sheet, 0x023E, d);
+    }
+    Eof(sheet);
+
+    // The workbook globals, with the sheet's position filled in last.
+    TBytes globals;
+    Bof(globals, 0x0005);
+    {
+      TBytes d;
+      d.U16(1200);  // code page: UTF-16
+      Record(globals, 0x0042, d);
+    }
+    {
+      TBytes d;
+      d.U16(0);
+      d.U16(0);
+      d.U16(0x3A5C);
+      d.U16(0x23BE);
+      d.U16(0x0038);
+      d.U16(0);
+      d.U16(0);
+      d.U16(1);
+      d.U16(0x0258);
+      Record(globals, 0x003D, d);
+    }
+    Formats.Write(globals);
+    const size_t boundSheetAt = globals.Size() + 4;
+    {
+      TBytes d;
+      d.U32(0);  // filled in below
+      d.U8(0);   // visible
+      d.U8(0);   // worksheet
+      const std::string name = "Report";
+      d.U8(uint8_t(name.size()));
+      d.U8(0);
+      d.Raw(name);
+      Record(globals, 0x0085, d);
+    }
+    WriteStrings(globals, strings, uint32_t(cellRecords.size()));
+    Eof(globals);
+    const uint32_t sheetAt = uint32_t(globals.Size());
+    for (int i = 0; i < 4; ++i) globals.Data[boundSheetAt + i] = char((sheetAt >> (8 * i)) & 0xFF);
+
+    TCompoundFileWriter file;
+    file.AddStream("Workbook", globals.Data + sheet.Data);
+    return file.Build();
+  }
+
+ private:
+  // A column width in 1/256 of the width of the digit zero of Arial 10
+  // (seven pixels at 96 dots per inch, with five pixels of padding).
+  static double ColumnWidthUnits(double mm) {
+    const double pixels = mm / 25.4 * 96;
+    return std::max(0.0, (pixels - 5) / 7) * 256;
+  }
+
+  const TExportSettings &Settings;
+  TFormats Formats;
+};
+
+}  // namespace
+
+std::string TXlsExporter::Render(const TReportDocument &document) const { return TXlsWriter(Settings).Write(document); }
+
+}  // namespace zm::report

@@ -1,0 +1,224 @@
+// The PDF, RTF and XLS exporters: a valid and an invalid return of 20
+// claim lines exported in each format and read back with independent
+// readers (pdftotext, unrtf, xlrd); the registry by extension; a failed
+// export leaves no partial file and an existing file as it was.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <map>
+
+#include "platform/tests/TestEnvironment.h"
+#include "report/PrintDI.h"
+#include "report/export/FileExporter.h"
+#include "report/export/RtfExporter.h"
+#include "report/export/tests/ExportTestSupport.h"
+#include "report/tests/DIReturn.h"
+
+namespace zm::report {
+namespace {
+
+using test::Count;
+
+TReportDocument Form(int lines, bool valid) {
+  auto form = test::MakeDIReturn(lines);
+  TdmPrintDI print;
+  print.FormFile = form.get();
+  print.FormValid = valid;
+  print.Clock = [] { return TPrintTime{2008, 7, 5, 9, 3, 7}; };
+  return print.Print();
+}
+
+// The texts every export of the form must hold, with the claim lines.
+std::vector<std::string> FormTexts(int lines) {
+  std::vector<std::string> texts = {"EIN:",
+                                    "123 456 782",
+                                    "53 004 085 616",
+                                    "Tax Zemra 2008 DI Form - Energy Grants Credit Scheme",
+                                    "CLAIM TYPE",
+                                    "Energy Grants Credit scheme",
+                                    "Claim Application",
+                                    "CLAIM INFORMATION",
+                                    "01/07/2007",
+                                    "30/06/2008",
+                                    "Fuel Type",
+                                    "Date declaration made",
+                                    "15/07/2008",
+                                    "GENERIC PAYMENTS SYSTEM",
+                                    "Kestrel Haulage Pty Ltd",
+                                    "Tax Agent's Declaration",
+                                    "KESTREL01",
+                                    "55501234",
+                                    "THIS FORM CANNOT BE LODGED WITH THE ATO AS A PAPER REPRESENTATION OF THE FORM."};
+  const char *activities[] = {"ROAD - Road Transport",    "AGRI - Agriculture",       "ELEC - Generate Electricity",
+                              "FISH - Fishing",           "FSTY - Forestry",          "MARI - Marine Transport",
+                              "MINE - Mining Operations", "NURS - Nursing & Medical", "SPEC - Specified Industrial",
+                              "RAIL - Rail Transport",    "BURN - Burner Use"};
+  for (int i = 0; i < lines; ++i) {
+    texts.push_back(activities[i % 11]);
+    texts.push_back(std::to_string(1000 + i));
+  }
+  texts.push_back("CNG - Compressed Natural Gas");
+  return texts;
+}
+
+// The text a reader finds in an exported file.
+std::string ReadBack(const std::string &ext, const std::string &file) {
+  if (ext == "pdf") return test::Run("pdftotext -layout '" + file + "' - 2>&1");
+  if (ext == "rtf") return test::Run("unrtf --text '" + file + "' 2>&1");
+  return test::Run("/usr/bin/python3 '" ZM_READ_XLS "' '" + file + "' 2>&1");
+}
+
+class FileExport : public ::testing::Test {
+ protected:
+  testing::TTempFolder Dir;
+};
+
+TEST_F(FileExport, AreFoundByTheirDefaultExtensionInRegistrationOrder) {
+  const auto &exporters = FileExporters().Exporters();
+  ASSERT_EQ(exporters.size(), 3u);
+  EXPECT_EQ(exporters[0]->DefaultExtension(), "pdf");
+  EXPECT_EQ(exporters[1]->DefaultExtension(), "rtf");
+  EXPECT_EQ(exporters[2]->DefaultExtension(), "xls");
+  EXPECT_EQ(FileExporters().Find("PDF"), exporters[0].get());  // without regard to case
+  EXPECT_EQ(FileExporters().Find("Xls"), exporters[2].get());
+  EXPECT_EQ(FileExporters().Find("doc"), nullptr);
+  EXPECT_EQ(FileExporters().Find(""), nullptr);
+  // The export settings of the pack: 40-bit PDF encryption kept, but off;
+  // the Excel grid in thousandths of a millimetre.
+  const TExportSettings &settings = exporters[0]->Settings;
+  EXPECT_EQ(settings.PdfEncryptionLevel, 40);
+  EXPECT_FALSE(settings.PdfEncrypted);
+  EXPECT_EQ(settings.ExcelGridHeight, 4234);
+  EXPECT_EQ(settings.ExcelGridWidth, 16934);
+}
+
+TEST_F(FileExport, ValidAndInvalidReturnsReadBackInEveryFormat) {
+  for (bool valid : {true, false}) {
+    const TReportDocument document = Form(20, valid);
+    ASSERT_GE(document.Pages.size(), 2u);
+    for (const char *ext : {"pdf", "rtf", "xls"}) {
+      SCOPED_TRACE(std::string(ext) + (valid ? " valid" : " invalid"));
+      const std::string file = Dir / (std::string(valid ? "valid." : "invalid.") + ext);
+      FileExporters().Find(ext)->ExportToFile(document, file);
+      const std::string text = ReadBack(ext, file);
+      for (const std::string &expected : FormTexts(20)) EXPECT_NE(text.find(expected), std::string::npos) << expected;
+      // The red marks: the footer's on every page, "Do not sign" in both
+      // signature boxes; none on a valid return.
+      const size_t pages = document.Pages.size();
+      EXPECT_EQ(Count(text, InvalidFormText), valid ? 0 : pages);
+      EXPECT_EQ(Count(text, DoNotSignText), valid ? 0u : 2u);
+      if (std::string(ext) == "xls") {
+        // The marks' cells are red, the form's texts are not.
+        size_t redCells = 0;
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);)
+          if (line.find("\tred\t") != std::string::npos) {
+            ++redCells;
+            EXPECT_TRUE(line.find(InvalidFormText) != std::string::npos ||
+                        line.find(DoNotSignText) != std::string::npos)
+                << line;
+          }
+        EXPECT_EQ(redCells, valid ? 0 : pages + 2);
+      }
+    }
+  }
+}
+
+TEST_F(FileExport, PdfEmbedsLiberationSansAndCompressesItsStreams) {
+  const std::string file = Dir / "form.pdf";
+  FileExporters().Find("pdf")->ExportToFile(Form(20, false), file);
+  const std::string fonts = test::Run("pdffonts '" + file + "'");
+  EXPECT_EQ(Count(fonts, "LiberationSans"), 2u) << fonts;  // regular and bold
+  EXPECT_NE(fonts.find("LiberationSans-Bold"), std::string::npos) << fonts;
+  std::istringstream rows(fonts);
+  std::string row;
+  std::getline(rows, row);
+  std::getline(rows, row);
+  for (std::string line; std::getline(rows, line);) EXPECT_NE(line.find(" yes "), std::string::npos) << line;
+  // Page content and font files are compressed: no text operators in clear.
+  const std::string bytes = test::ReadFile(file);
+  EXPECT_GE(Count(bytes, "/FlateDecode"), 4u);
+  EXPECT_EQ(Count(bytes, "Kestrel Haulage"), 0u);
+  EXPECT_EQ(test::Run("pdfinfo '" + file + "' | grep -c '^Encrypted: *no'"), "1\n");
+  EXPECT_NE(test::Run("pdfinfo '" + file + "'").find("595.276 x 841.89 pts (A4)"), std::string::npos);
+}
+
+TEST_F(FileExport, RtfHasOneFramePerTextAndOnePageBreakBetweenPages) {
+  const TReportDocument document = Form(20, false);
+  const std::string rtf = FileExporters().Find("rtf")->Render(document);
+  size_t texts = 0;
+  for (const TPage &page : document.Pages)
+    for (const TPageItem &item : page.Items) texts += std::holds_alternative<TTextItem>(item);
+  EXPECT_EQ(Count(rtf, "\\pvpg\\phpg\\posx"), texts);
+  EXPECT_EQ(Count(rtf, "\\page\n"), document.Pages.size() - 1);
+  EXPECT_EQ(Count(rtf, "\\cf2 "), document.Pages.size() + 2);  // the red marks
+  for (char c : rtf) EXPECT_TRUE(c == '\n' || (c >= 32 && c <= 126)) << int(c);
+  // The bullets of the agent's declaration carry a degree sign.
+  EXPECT_NE(rtf.find("     \\'b0     I have prepared"), std::string::npos);
+  EXPECT_EQ(RtfEscape("a\\b{c}\xe9\x01"), "a\\\\b\\{c\\}\\'e9\\'01");
+}
+
+TEST_F(FileExport, XlsPlacesTextsOnThePositionalGrid) {
+  // One text at 20 mm from the left, 10 mm from the top: row 2, column 1.
+  TReportDocument document;
+  TPage page;
+  TTextItem text;
+  text.Text = "Grid";
+  text.X = 20;
+  text.Baseline = 10;
+  text.Width = 8;
+  text.Frame = {20, 6, 30, 5};
+  page.Items.push_back(text);
+  text.Text = "Right";
+  text.X = 60;
+  text.Width = 9;
+  text.Align = TAlign::Right;  // anchored at its right end, 69 mm: column 4
+  page.Items.push_back(text);
+  document.Pages = {page, page};
+  const std::string file = Dir / "grid.xls";
+  FileExporters().Find("xls")->ExportToFile(document, file);
+  // A page is 71 rows of 4.234 mm.
+  EXPECT_EQ(ReadBack("xls", file),
+            "Report\t2\t1\tblack\tGrid\nReport\t2\t4\tblack\tRight\n"
+            "Report\t73\t1\tblack\tGrid\nReport\t73\t4\tblack\tRight\n");
+}
+
+TEST_F(FileExport, AFailedExportLeavesNoPartialFileAndTheOldFileAsItWas) {
+  const TReportDocument document = Form(20, true);
+  // A folder that does not exist.
+  const std::string missing = Dir / "missing/form.pdf";
+  try {
+    FileExporters().Find("pdf")->ExportToFile(document, missing);
+    ADD_FAILURE() << "no error";
+  } catch (const EExportError &e) {
+    EXPECT_EQ(std::string(e.what()), "Cannot create file \"" + missing + "\". No such file or directory");
+  }
+  EXPECT_FALSE(std::filesystem::exists(missing));
+
+  // A full disk (a file-size limit that holds for every user): the file
+  // that was there stays as it was, and nothing else is left.
+  const std::string existing = Dir / "form.rtf";
+  test::WriteFile(existing, "the old file");
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit old{};
+  ::getrlimit(RLIMIT_FSIZE, &old);
+  rlimit small = old;
+  small.rlim_cur = 1000;
+  ::setrlimit(RLIMIT_FSIZE, &small);
+  for (const char *ext : {"pdf", "rtf", "xls"}) {
+    const std::string target = std::string(ext) == "rtf" ? existing : Dir / (std::string("form.") + ext);
+    EXPECT_THROW(FileExporters().Find(ext)->ExportToFile(document, target), EExportError) << ext;
+  }
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_EQ(test::ReadFile(existing), "the old file");
+  std::vector<std::string> left;
+  for (const auto &entry : std::filesystem::directory_iterator(Dir.Path())) left.push_back(entry.path().filename());
+  EXPECT_EQ(left, std::vector<std::string>{"form.rtf"});
+}
+
+}  // namespace
+}  // namespace zm::report
