@@ -9,6 +9,7 @@
 #include "platform/Dialogs.h"
 #include "report/export/FileExporter.h"
 #include "shell/docman/DocumentManager.h"
+#include "shell/help/HelpContext.h"
 #include "shell/print/PrintToFile.h"
 #include "shell/print/ReportPreview.h"
 
@@ -92,12 +93,14 @@ void TPDFPreview::CreateToolbarItems(TfmPreview &preview) {
   preview.actWholePage->setIcon(Glyph("windowwidth"));
   preview.actPageWidth->setIcon(Glyph("fullpage"));
   preview.actHundredPercent->setIcon(Glyph("Onehundredpercent"));
+  SetHelpContext(&preview, PreviewJob().PrintToFileHelpContext);  // F1 in the preview
 }
 
 void TPDFPreview::PrintToFileClick() {
   TfmPrintToFile dialog(Preview);
   dialog.HelpContext = PreviewJob().PrintToFileHelpContext;
   dialog.ShowHelpContext = PreviewJob().ShowHelpContext;
+  SetHelpContext(&dialog, dialog.HelpContext);  // F1 in the dialog
   try {
     if (!(Services.IsSoftwareProviderSet && Services.IsSoftwareProviderSet())) {
       TdmDocumentManager dmDocumentManager;
