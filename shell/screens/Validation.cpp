@@ -1,5 +1,6 @@
 #include "shell/screens/Validation.h"
 
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,6 +13,8 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "returndata/DIFormFileObject.h"
 #include "returndata/Text.h"
@@ -34,7 +37,7 @@ constexpr TColor StatusInvalidColour = 0x00FF;  // red
 constexpr const char *InvalidStatus = "Errors exist - this form cannot be lodged";
 constexpr const char *ViewELSCaption = "View ELS File";
 constexpr const char *ViewValidationCaption = "View Validation";
-constexpr int LightSize = 16;
+constexpr int LightSize = 12;
 
 QString Q(const std::string &text) { return QString::fromLatin1(text); }
 
@@ -67,13 +70,13 @@ QToolButton *MakeSpeedButton(const char *name, const char *caption) {
   auto *button = new QToolButton;
   button->setObjectName(name);
   button->setText(caption);
-  button->setAutoRaise(true);
   button->setFocusPolicy(Qt::NoFocus);
   return button;
 }
 
 QToolButton *MakeCornerButton(const char *name, const char *glyph) {
   QToolButton *button = MakeSpeedButton(name, glyph);
+  button->setAutoRaise(true);
   QFont font = button->font();
   font.setBold(true);
   button->setFont(font);
@@ -117,13 +120,24 @@ TfmValidation::TfmValidation(QWidget *owner) : TChildForm(owner) {
   ChildFormCreate();
 }
 
-// A screen freed while the controller still calls it must not be called
-// after it is gone: its handler comes off the controller (and its
-// schedules). A handler that another holder set meanwhile stays.
-TfmValidation::~TfmValidation() {
+TfmValidation::~TfmValidation() { DetachHandler(); }
+
+// A screen that is gone must not be called by the controller: its handler
+// comes off the controller (and its schedules) when the screen closes, and
+// at the latest when it is freed. A handler that another holder set
+// meanwhile stays. Once detached, the screen no longer touches the
+// controller, which may then be freed before the screen.
+void TfmValidation::DetachHandler() {
+  if (!HandlerAttached) return;
+  HandlerAttached = false;
   if (!Validation) return;
   const auto *handler = Validation->OnError().target<TScreenErrorHandler>();
   if (handler && handler->Screen == this) Validation->SetOnError(nullptr);
+}
+
+void TfmValidation::closeEvent(QCloseEvent *event) {
+  TChildForm::closeEvent(event);
+  if (event->isAccepted()) DetachHandler();
 }
 
 // Controls are made in tab order: the list of findings comes first.
@@ -181,6 +195,9 @@ void TfmValidation::CreateControls() {
   btnVEditHelp = MakeSpeedButton("btnVEditHelp", "V &Edit Help");
   Label4 = MakeLabel("Label4", "View details about this error.");
   btnGoToError = MakeSpeedButton("btnGoToError", "&Go To Error");
+  const int actionWidth = std::max(btnVEditHelp->sizeHint().width(), btnGoToError->sizeHint().width()) + 8;
+  btnVEditHelp->setFixedWidth(actionWidth);
+  btnGoToError->setFixedWidth(actionWidth);
   Label5 = MakeLabel("Label5", "Navigate to the source of the error.");
 
   lblValidateStatus = MakeLabel("lblValidateStatus");
@@ -304,6 +321,7 @@ void TfmValidation::ChildFormShow() {
     Validation->LoadTagFile(FormFile->ELSLines);
     Validation->SetTestReturn(FormFile->GetTestReturn());
     Validation->SetOnError(TScreenErrorHandler{this});
+    HandlerAttached = true;
     Validation->StopOnFirstError = false;
   }
   {

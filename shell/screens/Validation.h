@@ -35,7 +35,7 @@ class TfmValidation : public TChildForm {
  public:
   explicit TfmValidation(QWidget *owner = nullptr);
   // Frees the findings and the navigation table, and takes the screen's
-  // handler off the controller.
+  // handler off the controller when closing has not done so already.
   ~TfmValidation() override;
 
   void SetFormTitle(const std::string &title) override;
@@ -95,6 +95,8 @@ class TfmValidation : public TChildForm {
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;
+  // Closing takes the screen's handler off the controller.
+  void closeEvent(QCloseEvent *event) override;
 
  private:
   void CreateControls();
@@ -103,9 +105,11 @@ class TfmValidation : public TChildForm {
   // The entry of the selected finding, or none; the navigation entry of it.
   const TValidationScreenErrorDetail *SelectedError() const;
   TValidationNavigationDetail *NavigationEntryOf(const TValidationScreenErrorDetail &error) const;
+  void DetachHandler();
 
   QPixmap RedLight;
   QPixmap GreenLight;
+  bool HandlerAttached = false;
 };
 
 }  // namespace zm

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "returndata/DIFormFileObject.h"
+#include "returndata/Errors.h"
 #include "shell/ColourScheme.h"
 #include "shell/ScreenMessages.h"
 #include "shell/screens/HeaderListBox.h"
@@ -234,7 +235,7 @@ QColor LightColour(TfmValidation &screen, int row) {
   QPainter painter(&image);
   screen.lstbxErrorsDrawItem(painter, row, rect, false);
   painter.end();
-  return image.pixelColor(3 + 8, 2 + 8);
+  return image.pixelColor(3 + 6, 2 + 6);
 }
 
 TEST_F(ValidationTest, VEditsHaveARedLightEverythingElseAGreenOne) {
@@ -291,6 +292,24 @@ TEST_F(ValidationTest, TheHandlerComesOffTheControllerWithTheScreen) {
   Controller.StopOnFirstError = true;
   EXPECT_FALSE(Controller.Validate());
   EXPECT_EQ(calls, 1);
+
+  // Closing the screen, as the main window does before it frees it, is enough.
+  Screen = std::make_unique<TfmValidation>();
+  Bind(*Screen);
+  Screen->ChildFormShow();
+  ASSERT_TRUE(static_cast<bool>(Controller.OnError()));
+  Screen->close();
+  EXPECT_FALSE(static_cast<bool>(Controller.OnError()));
+}
+
+TEST_F(ValidationTest, AFailingRunKeepsTheFindingsListedSoFar) {
+  Controller.SetOnBeforeValidate([](TValidationControl *c) {
+    c->AddError("M501", "M501 - A note", "GLW");
+    throw Exception("Specification group end tag missing");
+  });
+  EXPECT_THROW(Screen->ChildFormShow(), Exception);
+  EXPECT_EQ(Rows(), std::vector<std::string>{"M501 [GLW] M501 - A note"});
+  EXPECT_EQ(Screen->lstbxErrors->count(), 1);
 }
 
 TEST_F(ValidationTest, ViewELSButtonSwapsTheViews) {
