@@ -59,6 +59,8 @@ class TfmMain : public QMainWindow {
   // exit handling stores a pending edit.
   void CommitActiveEdit();
   void PrintForm();
+  // Shows the help topic of the context number (through the help part).
+  void ShowHelpContext(int32_t context);
   // "Screen = " and "Client = " panels for the requested screen.
   void WriteStatusBar(int32_t requestedIndex);
 
@@ -126,7 +128,6 @@ class TfmMain : public QMainWindow {
   void ReadStartupParameters();
   void ShowStartupFailure(const std::string &step, const std::string &error);
   void SaveReturn();
-  void ShowHelpContext(int32_t context);
   template <class F>
   void Guarded(F &&handler);
 

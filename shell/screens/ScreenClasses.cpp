@@ -1,6 +1,8 @@
 #include "shell/screens/ScreenClasses.h"
 
 #include "shell/screens/Finalisation.h"
+#include "shell/screens/Validation.h"
+#include "validation/DIValidationNavigation.h"
 
 namespace zm {
 
@@ -14,6 +16,8 @@ void BindFinalisation(TfmFinalisation &screen) {
   screen.SummaryFieldNo = diEntityName;
 }
 
+void BindValidation(TfmValidation &screen) { screen.NavigationClass = &TDIValidationNavigation::Create; }
+
 }  // namespace
 
 // Every screen gets the return, the validation controller, the main
@@ -22,11 +26,11 @@ void BindFinalisation(TfmFinalisation &screen) {
 // BindChildForm). A screen class joins the program with one line here, its
 // name as the screen table spells it:
 //   ScreenClass<TfmClientDetails>("TfmClientDetails"),
-//   ScreenClass<TfmValidation>("TfmValidation", [](TfmValidation &s) { s.NavigationClass = ...; }),
 // A row of the screen table whose class is not listed shows "Unknown child
 // form <class>" when the user moves to it.
 TScreenClassList BuiltScreenClasses() {
   return {
+      ScreenClass<TfmValidation>("TfmValidation", BindValidation),
       ScreenClass<TfmFinalisation>("TfmFinalisation", BindFinalisation),
   };
 }

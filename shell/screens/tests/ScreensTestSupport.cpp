@@ -23,7 +23,7 @@ class TRecordingHelp : public THelpPart {
  public:
   explicit TRecordingHelp(TPartCalls &calls) : Calls(calls) {}
   void InitHelp(TfmMain &, const std::string &) override {}
-  void ShowHelpContext(TfmMain &, int32_t) override {}
+  void ShowHelpContext(TfmMain &, int32_t context) override { Calls.HelpContexts.push_back(context); }
   void ShowHelpContents(TfmMain &) override { ++Calls.HelpContents; }
   void CloseHelp(TfmMain &) override {}
   TPartCalls &Calls;
@@ -112,10 +112,17 @@ TStandInValidation::TStandInValidation(QWidget *owner) : TStandInScreen(owner) {
   connect(btnNext, &QPushButton::clicked, this, [] { ++OwnNextClicks; });
 }
 
+// The first class of a name wins: the stand-ins go before the built ones.
 TScreenClassList StandInScreenClasses() {
-  TScreenClassList classes = BuiltScreenClasses();
-  classes.push_back(ScreenClass<TStandInScreen>("TfmClientDetails"));
-  classes.push_back(ScreenClass<TStandInValidation>("TfmValidation"));
+  TScreenClassList classes = {ScreenClass<TStandInScreen>("TfmClientDetails"),
+                              ScreenClass<TStandInValidation>("TfmValidation")};
+  for (TScreenClass &built : BuiltScreenClasses()) classes.push_back(std::move(built));
+  return classes;
+}
+
+TScreenClassList BuiltScreenClassesWithStandInClientDetails() {
+  TScreenClassList classes = {ScreenClass<TStandInScreen>("TfmClientDetails")};
+  for (TScreenClass &built : BuiltScreenClasses()) classes.push_back(std::move(built));
   return classes;
 }
 

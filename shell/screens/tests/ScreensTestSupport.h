@@ -23,6 +23,7 @@ class TScreenNavigator;
 namespace zm::test {
 
 struct TPartCalls {
+  std::vector<int32_t> HelpContexts;
   int HelpContents = 0;
   int About = 0;
   int Print = 0;
@@ -63,6 +64,8 @@ class TStandInValidation : public TStandInScreen {
 
 // "TfmClientDetails" and "TfmValidation" as stand-ins, the real Finalisation.
 TScreenClassList StandInScreenClasses();
+// "TfmClientDetails" as a stand-in, the other screens as built.
+TScreenClassList BuiltScreenClassesWithStandInClientDetails();
 
 class TScreensTest : public TModuleTest {
  protected:

@@ -332,7 +332,8 @@ TEST_F(ScreenNavigatorTest, ASecondRequestDuringASwitchIsQueuedNotReentered) {
 }
 
 TEST_F(ScreenNavigatorTest, UnbuiltScreenShowsUnknownChildForm) {
-  TScreenClassList onlyFinalisation = BuiltScreenClasses();
+  const TScreenClassList built = BuiltScreenClasses();
+  const TScreenClassList onlyFinalisation = {*FindScreenClass(built, "TfmFinalisation")};
   Open(onlyFinalisation);
   // The first screen cannot be made: the start-up failure box names it.
   ASSERT_EQ(Dialogs.Shown.size(), 1u);
