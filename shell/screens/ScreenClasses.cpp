@@ -1,5 +1,6 @@
 #include "shell/screens/ScreenClasses.h"
 
+#include "shell/screens/ClientDetails.h"
 #include "shell/screens/Finalisation.h"
 
 namespace zm {
@@ -27,6 +28,7 @@ void BindFinalisation(TfmFinalisation &screen) {
 // form <class>" when the user moves to it.
 TScreenClassList BuiltScreenClasses() {
   return {
+      ScreenClass<TfmClientDetails>("TfmClientDetails"),
       ScreenClass<TfmFinalisation>("TfmFinalisation", BindFinalisation),
   };
 }

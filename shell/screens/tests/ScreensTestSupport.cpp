@@ -113,9 +113,11 @@ TStandInValidation::TStandInValidation(QWidget *owner) : TStandInScreen(owner) {
 }
 
 TScreenClassList StandInScreenClasses() {
-  TScreenClassList classes = BuiltScreenClasses();
-  classes.push_back(ScreenClass<TStandInScreen>("TfmClientDetails"));
-  classes.push_back(ScreenClass<TStandInValidation>("TfmValidation"));
+  // The stand-ins go first: a class of the same name that the program is
+  // built with is not found behind them.
+  TScreenClassList classes{ScreenClass<TStandInScreen>("TfmClientDetails"),
+                           ScreenClass<TStandInValidation>("TfmValidation")};
+  for (TScreenClass &c : BuiltScreenClasses()) classes.push_back(std::move(c));
   return classes;
 }
 

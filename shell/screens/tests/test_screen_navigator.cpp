@@ -332,7 +332,9 @@ TEST_F(ScreenNavigatorTest, ASecondRequestDuringASwitchIsQueuedNotReentered) {
 }
 
 TEST_F(ScreenNavigatorTest, UnbuiltScreenShowsUnknownChildForm) {
-  TScreenClassList onlyFinalisation = BuiltScreenClasses();
+  TScreenClassList onlyFinalisation;
+  for (const TScreenClass &c : BuiltScreenClasses())
+    if (c.ClassName == "TfmFinalisation") onlyFinalisation.push_back(c);
   Open(onlyFinalisation);
   // The first screen cannot be made: the start-up failure box names it.
   ASSERT_EQ(Dialogs.Shown.size(), 1u);
