@@ -71,7 +71,7 @@ TEsDateEdit *MakeDateEdit(QWidget *parent, const char *name, int32_t epoch, int3
   edit->SetEpoch(epoch);
   edit->SetRequiredFields(rfAll);
   edit->setProperty("Tag", field);
-  edit->setFixedWidth(120);
+  edit->setFixedWidth(108);
   return edit;
 }
 
@@ -161,7 +161,7 @@ void TfmClientDetails::CreateControls() {
   CoolGroupBox2 = MakeGroup(this, "CoolGroupBox2");
   lblClientTypeHeader = MakeHeader(CoolGroupBox2, "lblClientTypeHeader", "Client Details");
   lblEIN = MakeLabel(CoolGroupBox2, "lblEIN", "Excise ID Number (EIN)");
-  ebEIN = MakeTaxEdit(CoolGroupBox2, "ebEIN", 9, diEIN, 100);
+  ebEIN = MakeTaxEdit(CoolGroupBox2, "ebEIN", 9, diEIN, 90);
   lblEINNote = MakeLabel(CoolGroupBox2, "lblEINNote", "Note: This is not a TFN");
   QFont noteFont = lblEINNote->font();
   noteFont.setItalic(true);
@@ -170,12 +170,12 @@ void TfmClientDetails::CreateControls() {
   TextLbl1->setObjectName("TextLbl1");
   TextLbl1->SetText({"Australian Business ", "Number (ABN)"});
   TextLbl1->SetTransparent(true);
-  TextLbl1->setFixedSize(150, 36);
-  ebABN = MakeTaxEdit(CoolGroupBox2, "ebABN", 11, diABN, 130);
+  TextLbl1->setFixedSize(136, 36);
+  ebABN = MakeTaxEdit(CoolGroupBox2, "ebABN", 11, diABN, 112);
   ebABN->SetNumericType(TNumericType::ntABN);
   ebABN->SetMaxLength(11);
   lblDivisionSlash = MakeLabel(CoolGroupBox2, "lblDivisionSlash", "/");
-  ebABNDivision = MakeTaxEdit(CoolGroupBox2, "ebABNDivision", 3, diABNDivision, 50);
+  ebABNDivision = MakeTaxEdit(CoolGroupBox2, "ebABNDivision", 3, diABNDivision, 44);
 
   auto *identifiers = new QGridLayout;
   identifiers->setContentsMargins(12, 8, 12, 8);
@@ -184,7 +184,7 @@ void TfmClientDetails::CreateControls() {
   identifiers->addWidget(lblEIN, 0, 0);
   identifiers->addWidget(ebEIN, 0, 1);
   identifiers->addWidget(lblEINNote, 1, 1, 1, 2);
-  identifiers->setColumnMinimumWidth(2, 24);
+  identifiers->setColumnMinimumWidth(2, 12);
   identifiers->addWidget(TextLbl1, 0, 3);
   auto *abn = new QHBoxLayout;
   abn->setSpacing(4);
@@ -221,7 +221,7 @@ void TfmClientDetails::CreateControls() {
   lblDeclarationDate = MakeLabel(CoolGroupBox1, "lblDeclarationDate", "Date Declaration Signed");
   ebDeclarationDate = MakeDateEdit(CoolGroupBox1, "ebDeclarationDate", 2000, diDeclarationDate);
   lblTimeTakenToComplete = MakeLabel(CoolGroupBox1, "lblTimeTakenToComplete", "Time Taken to Complete Form");
-  ebTimeTakenToComplete = MakeTaxEdit(CoolGroupBox1, "ebTimeTakenToComplete", 3, diMinutesTaken, 50);
+  ebTimeTakenToComplete = MakeTaxEdit(CoolGroupBox1, "ebTimeTakenToComplete", 3, diMinutesTaken, 44);
 
   auto *dates = new QGridLayout;
   dates->setContentsMargins(12, 8, 12, 8);
@@ -231,7 +231,7 @@ void TfmClientDetails::CreateControls() {
   dates->addWidget(ebEarliestPurchaseDate, 0, 1);
   dates->addWidget(lblLatestPurchaseDate, 1, 0);
   dates->addWidget(ebLatestPurchaseDate, 1, 1);
-  dates->setColumnMinimumWidth(2, 24);
+  dates->setColumnMinimumWidth(2, 12);
   dates->addWidget(lblDeclarationDate, 0, 3);
   dates->addWidget(ebDeclarationDate, 0, 4);
   dates->addWidget(lblTimeTakenToComplete, 1, 3);
