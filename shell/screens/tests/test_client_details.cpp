@@ -415,6 +415,27 @@ TEST_F(ClientDetailsTest, GridTypeAheadChoosesAndLeavingTheGridStoresTheLines) {
   EXPECT_EQ(s.sgData->CellText(1, 2), "12345678901");
 }
 
+TEST_F(ClientDetailsTest, SaveStoresTheCellBeingTypedAndShiftTabLeavesTheGridBackwards) {
+  TfmClientDetails &s = OpenScreen();
+  s.ebABNDivision->setFocus();
+  Tab();
+  Key(Qt::Key_Return);
+  Key(Qt::Key_Return);
+  Retype("1600");  // the editor is still open
+  Main->mnuFileSave->trigger();
+  EXPECT_EQ(Main->FormFile->ReadMultiValue(diClaimLines), (Texts{"ROAD", "DSL", "1600", "AGRI", "DSL", "420"}));
+  auto back = TDIFormFileObject::Create();
+  back->FileName = Home.DataDir() + "/123.FRM";
+  ASSERT_TRUE(back->LoadFromFile());
+  EXPECT_EQ(back->ReadMultiValue(diClaimLines), (Texts{"ROAD", "DSL", "1600", "AGRI", "DSL", "420"}));
+
+  s.sgData->setFocus();
+  ASSERT_TRUE(s.sgData->Holds(Focus()));
+  Key(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(Focus(), s.ebABNDivision);
+  EXPECT_TRUE(Dialogs.Shown.empty());
+}
+
 TEST_F(ClientDetailsTest, EnterPastTheLastCellAddsARow) {
   TfmClientDetails &s = OpenScreen();
   s.sgData->setFocus();
