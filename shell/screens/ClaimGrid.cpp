@@ -18,6 +18,9 @@ namespace {
 QString Q(const std::string &text) { return QString::fromLatin1(text); }
 std::string S(const QString &text) { return text.toLatin1().toStdString(); }
 
+// What an editor holds at least (the platform's default).
+constexpr int kEditorMaxLength = 32767;
+
 // Whether the user has typed into a choice editor since it was filled.
 constexpr const char *kTypedProperty = "zmTyped";
 
@@ -76,27 +79,33 @@ QWidget *TClaimLineDelegate::createEditor(QWidget *parent, const QStyleOptionVie
 
 void TClaimLineDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const {
   const QString text = index.data(Qt::EditRole).toString();
+  // The editor holds the whole stored text, however long.
+  const int room = std::max<int>(kEditorMaxLength, int(text.size()));
   if (auto *combo = qobject_cast<QComboBox *>(editor)) {
+    combo->lineEdit()->setMaxLength(room);
     const int at = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
     combo->setCurrentIndex(at);
     if (at < 0) combo->setEditText(text);  // a code the list does not hold, shown bare
     combo->setProperty(kTypedProperty, false);
     if (Grid->TypeAheadText) Grid->TypeAheadText->clear();
   } else if (auto *edit = qobject_cast<QLineEdit *>(editor)) {
+    edit->setMaxLength(room);
     edit->setText(text);
   }
 }
 
+// A cell whose text the editor did not change is left as it is.
 void TClaimLineDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const {
-  if (!Acceptable(editor)) return;
   const std::string text = EditorText(editor);
-  const QString old = index.data(Qt::EditRole).toString();
+  if (Q(text) == index.data(Qt::EditRole).toString() || !Acceptable(editor, index)) return;
   model->setData(index, Q(text), Qt::EditRole);
-  if (Q(text) != old && Grid->OnSetEditText) Grid->OnSetEditText(index.row(), index.column(), text);
+  if (Grid->OnSetEditText) Grid->OnSetEditText(index.row(), index.column(), text);
 }
 
-bool TClaimLineDelegate::Acceptable(QWidget *editor) const {
-  if (!qobject_cast<QLineEdit *>(editor) || EditorText(editor).size() <= size_t(TClaimGrid::kMaxQuantityLength))
+bool TClaimLineDelegate::Acceptable(QWidget *editor, const QModelIndex &index) const {
+  if (!qobject_cast<QLineEdit *>(editor)) return true;
+  const std::string text = EditorText(editor);
+  if (text.size() <= size_t(TClaimGrid::kMaxQuantityLength) || Q(text) == index.data(Qt::EditRole).toString())
     return true;
   Dialogs().ShowError("Quantity cannot exceed 11 characters");
   return false;
@@ -153,7 +162,7 @@ bool TClaimLineDelegate::eventFilter(QObject *watched, QEvent *event) {
       return ComboKeyPress(combo, key->text().at(0));
     if (enter || tab) {
       if (combo) SettleCombo(combo);
-      if (!Acceptable(editor)) return true;
+      if (!Acceptable(editor, Grid->currentIndex())) return true;
       Commit(editor);
       if (enter)
         Grid->MoveNext();

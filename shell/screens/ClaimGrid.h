@@ -38,8 +38,8 @@ class TClaimLineDelegate : public QStyledItemDelegate {
  private:
   // A key typed into a choice editor; true when it was swallowed.
   bool ComboKeyPress(QComboBox *combo, QChar key);
-  // False (after the error box) when the editor's text may not go to its cell.
-  bool Acceptable(QWidget *editor) const;
+  // False (after the error box) when the editor's changed text may not go to its cell.
+  bool Acceptable(QWidget *editor, const QModelIndex &index) const;
   void Commit(QWidget *editor);
 
   TClaimGrid *Grid;
