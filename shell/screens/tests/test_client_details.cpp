@@ -472,6 +472,12 @@ TEST_F(ClientDetailsTest, BadStoredDataOpensShowsAndSavesBackWithoutLosingALine)
 
   // Through the grid and out again, then saved.
   s.sgData->setFocus();
+  ASSERT_NE(Combo(), nullptr);
+  EXPECT_EQ(Combo()->currentText(), "QQQQ");  // a code no list holds, kept through the editor
+  Key(Qt::Key_Return);
+  Key(Qt::Key_Return);
+  Key(Qt::Key_Return);
+  EXPECT_EQ(s.sgData->CellText(0, 0), "QQQQ");
   s.sgData->setCurrentCell(499, 2);
   ASSERT_EQ(qobject_cast<QLineEdit *>(Focus())->text().size(), 60000);
   Key(Qt::Key_Return);  // unchanged, so not refused for its length
