@@ -1,5 +1,6 @@
 #include "shell/screens/ScreenClasses.h"
 
+#include "shell/screens/ClientDetails.h"
 #include "shell/screens/Finalisation.h"
 #include "shell/screens/Validation.h"
 #include "validation/DIValidationNavigation.h"
@@ -31,6 +32,7 @@ void BindValidation(TfmValidation &screen) { screen.NavigationClass = &TDIValida
 TScreenClassList BuiltScreenClasses() {
   return {
       ScreenClass<TfmValidation>("TfmValidation", BindValidation),
+      ScreenClass<TfmClientDetails>("TfmClientDetails"),
       ScreenClass<TfmFinalisation>("TfmFinalisation", BindFinalisation),
   };
 }

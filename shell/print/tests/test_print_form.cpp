@@ -1,6 +1,7 @@
 // The main window's Print opens the preview of its return.
 #include <QApplication>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -100,7 +101,9 @@ TEST_F(PrintFormTest, AReturnThePrintoutCannotReadEndsThePrintInAnErrorBox) {
   for (int i = 0; i < 5; ++i) QApplication::processEvents();
   TSeen seen;
   Watch(fm, seen);
-  // A claim-line field that holds a text instead of a list.
+  // A claim-line field that holds a text instead of a list. The first
+  // screen's pending edit is stored before the return is replaced under it.
+  fm.btnSpecificHelp->setFocus();
   fm.FormFile = TDIFormFileObject::Create();
   fm.FormFile->SetFieldValue(diClaimLines, "ROAD");
   fm.mnuFilePrint->trigger();

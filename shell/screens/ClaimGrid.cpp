@@ -1,0 +1,274 @@
+#include "shell/screens/ClaimGrid.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+
+#include "platform/Dialogs.h"
+#include "returndata/Errors.h"
+#include "shell/screens/ClaimLines.h"
+
+namespace zm {
+
+namespace {
+
+QString Q(const std::string &text) { return QString::fromLatin1(text); }
+std::string S(const QString &text) { return text.toLatin1().toStdString(); }
+
+// What an editor holds at least (the platform's default).
+constexpr int kEditorMaxLength = 32767;
+
+// Whether the user has typed into a choice editor since it was filled.
+constexpr const char *kTypedProperty = "zmTyped";
+
+std::string EditorText(QWidget *editor) {
+  if (auto *combo = qobject_cast<QComboBox *>(editor)) return S(combo->currentText());
+  if (auto *edit = qobject_cast<QLineEdit *>(editor)) return S(edit->text());
+  return {};
+}
+
+// The control-key end of a choice editor's type-ahead: the list closes and,
+// once the user has typed, the editor shows the chosen item or nothing.
+void SettleCombo(QComboBox *combo) {
+  combo->hidePopup();
+  if (!combo->property(kTypedProperty).toBool()) return;
+  combo->setEditText(combo->currentIndex() >= 0 ? combo->itemText(combo->currentIndex()) : QString());
+}
+
+}  // namespace
+
+TClaimEditor ClaimEditorType(int column) {
+  if (column == 0 || column == 1) return TClaimEditor::ComboEdit;
+  if (column == 2) return TClaimEditor::Numeric;
+  throw Exception("Unknown column in sgDataGetEditorType");
+}
+
+Qt::Alignment ClaimAlignment(int column) {
+  if (column == 0 || column == 1) return Qt::AlignLeft | Qt::AlignVCenter;
+  if (column == 2) return Qt::AlignRight | Qt::AlignVCenter;
+  throw Exception("Unknown column in sgDataGetAlignment");
+}
+
+// ---- the editors ----
+
+TClaimLineDelegate::TClaimLineDelegate(TClaimGrid *grid) : QStyledItemDelegate(grid), Grid(grid) {}
+
+QWidget *TClaimLineDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
+                                          const QModelIndex &index) const {
+  if (ClaimEditorType(index.column()) == TClaimEditor::ComboEdit) {
+    auto *combo = new QComboBox(parent);
+    combo->setObjectName("sgDataCombo");
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setCompleter(nullptr);
+    combo->setFrame(false);
+    combo->setMaxVisibleItems(12);
+    for (const std::string &choice : Grid->Choices(index.column())) combo->addItem(Q(choice));
+    return combo;
+  }
+  auto *edit = new QLineEdit(parent);
+  edit->setObjectName("sgDataNumeric");
+  edit->setFrame(false);
+  edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  edit->setValidator(new QRegularExpressionValidator(QRegularExpression("-?[0-9]*"), edit));
+  return edit;
+}
+
+void TClaimLineDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const {
+  const QString text = index.data(Qt::EditRole).toString();
+  // The editor holds the whole stored text, however long.
+  const int room = std::max<int>(kEditorMaxLength, int(text.size()));
+  if (auto *combo = qobject_cast<QComboBox *>(editor)) {
+    combo->lineEdit()->setMaxLength(room);
+    const int at = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    combo->setCurrentIndex(at);
+    if (at < 0) combo->setEditText(text);  // a code the list does not hold, shown bare
+    combo->setProperty(kTypedProperty, false);
+    if (Grid->TypeAheadText) Grid->TypeAheadText->clear();
+  } else if (auto *edit = qobject_cast<QLineEdit *>(editor)) {
+    edit->setMaxLength(room);
+    edit->setText(text);
+  }
+}
+
+// A cell whose text the editor did not change is left as it is.
+void TClaimLineDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const {
+  const std::string text = EditorText(editor);
+  if (Q(text) == index.data(Qt::EditRole).toString() || !Acceptable(editor, index)) return;
+  model->setData(index, Q(text), Qt::EditRole);
+  if (Grid->OnSetEditText) Grid->OnSetEditText(index.row(), index.column(), text);
+}
+
+bool TClaimLineDelegate::Acceptable(QWidget *editor, const QModelIndex &index) const {
+  if (!qobject_cast<QLineEdit *>(editor)) return true;
+  const std::string text = EditorText(editor);
+  if (text.size() <= size_t(TClaimGrid::kMaxQuantityLength) || Q(text) == index.data(Qt::EditRole).toString())
+    return true;
+  Dialogs().ShowError("Quantity cannot exceed 11 characters");
+  return false;
+}
+
+void TClaimLineDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const {
+  QStyledItemDelegate::initStyleOption(option, index);
+  option->displayAlignment = ClaimAlignment(index.column());
+}
+
+void TClaimLineDelegate::Commit(QWidget *editor) {
+  emit commitData(editor);
+  Grid->FQuiet = true;
+  emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+  Grid->FQuiet = false;
+}
+
+bool TClaimLineDelegate::ComboKeyPress(QComboBox *combo, QChar key) {
+  std::string local;
+  std::string &prefix = Grid->TypeAheadText ? *Grid->TypeAheadText : local;
+  const char16_t code = key.unicode();
+  if (code >= 32 && code != 127) {
+    if (code > 255) return true;  // no choice holds it
+    const int index = TypeAheadKey(Grid->Choices(Grid->currentColumn()), prefix, char(code));
+    combo->setProperty(kTypedProperty, true);
+    combo->setCurrentIndex(index);
+    if (index < 0) {
+      combo->setEditText(QString());
+    } else {
+      combo->setEditText(combo->itemText(index));
+      combo->lineEdit()->setSelection(0, int(prefix.size()));
+    }
+    return true;
+  }
+  if (code == 8) {  // Backspace: start again with nothing chosen
+    prefix.clear();
+    combo->setProperty(kTypedProperty, true);
+    combo->setCurrentIndex(-1);
+    combo->setEditText(QString());
+  }
+  SettleCombo(combo);
+  return true;
+}
+
+bool TClaimLineDelegate::eventFilter(QObject *watched, QEvent *event) {
+  auto *editor = qobject_cast<QWidget *>(watched);
+  if (editor && event->type() == QEvent::KeyPress) {
+    auto *key = static_cast<QKeyEvent *>(event);
+    const int k = key->key();
+    const bool enter = k == Qt::Key_Return || k == Qt::Key_Enter;
+    const bool tab = k == Qt::Key_Tab || k == Qt::Key_Backtab;
+    auto *combo = qobject_cast<QComboBox *>(editor);
+    if (combo && !enter && !tab && k != Qt::Key_Escape && !key->text().isEmpty())
+      return ComboKeyPress(combo, key->text().at(0));
+    if (enter || tab) {
+      if (combo) SettleCombo(combo);
+      if (!Acceptable(editor, Grid->currentIndex())) return true;
+      Commit(editor);
+      if (enter)
+        Grid->MoveNext();
+      else
+        Grid->LeaveGrid(k == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+      return true;
+    }
+  }
+  return QStyledItemDelegate::eventFilter(watched, event);
+}
+
+// ---- the grid ----
+
+TClaimGrid::TClaimGrid(QWidget *parent) : QTableWidget(kStartRows, kColumns, parent) {
+  setHorizontalHeaderLabels({"Activity", "Fuel Type", "Quantity"});
+  verticalHeader()->hide();
+  verticalHeader()->setDefaultSectionSize(22);
+  horizontalHeader()->setStretchLastSection(true);
+  horizontalHeader()->setSectionsClickable(false);
+  setColumnWidth(0, 210);
+  setColumnWidth(1, 210);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setTabKeyNavigation(false);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setSelectionBehavior(QAbstractItemView::SelectItems);
+  setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                  QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
+  setItemDelegate(new TClaimLineDelegate(this));
+  FQuiet = true;
+  setCurrentCell(0, 0);
+  FQuiet = false;
+  FFocusWatch = connect(qApp, &QApplication::focusChanged, this,
+                        [this](QWidget *old, QWidget *now) { FocusChanged(old, now); });
+}
+
+TClaimGrid::~TClaimGrid() {
+  disconnect(FFocusWatch);
+  OnExit = nullptr;
+}
+
+const std::vector<std::string> &TClaimGrid::Choices(int column) const {
+  return column == 0 ? ActivityChoices : FuelTypeChoices;
+}
+
+std::string TClaimGrid::CellText(int row, int column) const {
+  const QTableWidgetItem *cell = item(row, column);
+  return cell ? S(cell->text()) : std::string();
+}
+
+void TClaimGrid::SetCellText(int row, int column, const std::string &text) {
+  if (QTableWidgetItem *cell = item(row, column))
+    cell->setText(Q(text));
+  else
+    setItem(row, column, new QTableWidgetItem(Q(text)));
+}
+
+bool TClaimGrid::Holds(const QWidget *widget) const { return widget && (widget == this || isAncestorOf(widget)); }
+
+void TClaimGrid::OpenEditor() {
+  if (!currentIndex().isValid()) {
+    FQuiet = true;
+    setCurrentCell(0, 0);
+    FQuiet = false;
+  }
+  edit(currentIndex());
+}
+
+void TClaimGrid::MoveNext() {
+  const QModelIndex at = currentIndex();
+  int row = at.isValid() ? at.row() : 0;
+  int column = at.isValid() ? at.column() + 1 : 0;
+  if (column >= kColumns) {
+    column = 0;
+    ++row;
+  }
+  if (row >= rowCount()) insertRow(rowCount());
+  FQuiet = true;
+  setCurrentCell(row, column);
+  FQuiet = false;
+  edit(currentIndex());
+}
+
+void TClaimGrid::LeaveGrid(bool forward) {
+  FQuiet = true;
+  focusNextPrevChild(forward);
+  FQuiet = false;
+}
+
+void TClaimGrid::focusInEvent(QFocusEvent *event) {
+  QTableWidget::focusInEvent(event);
+  if (!FQuiet && state() != QAbstractItemView::EditingState) OpenEditor();
+}
+
+void TClaimGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous) {
+  QTableWidget::currentChanged(current, previous);
+  if (!current.isValid()) return;
+  if (TypeAheadText) TypeAheadText->clear();
+  if (OnSelectCell) OnSelectCell(current.row(), current.column());
+  if (!FQuiet && Holds(QApplication::focusWidget())) edit(current);
+}
+
+void TClaimGrid::FocusChanged(QWidget *old, QWidget *now) {
+  // Boxes and drop-down lists are windows of their own: the grid is left
+  // only for another control of its window.
+  if (Holds(old) && now && !Holds(now) && now->window() == window() && OnExit) OnExit();
+}
+
+}  // namespace zm

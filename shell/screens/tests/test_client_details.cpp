@@ -1,0 +1,576 @@
+// The Client Details screen: the claim lines between the return and the
+// grid, and, in the main window, the road of an edit typed through the
+// keyboard: the check when a field is left, the field stored by number and
+// the validity indicator following; then a whole claim typed into a new
+// return, saved and read back through the field-access library.
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <dlfcn.h>
+
+#include <gtest/gtest.h>
+
+#include "fieldaccess/zm2008di.h"
+#include "returndata/DIFormFileObject.h"
+#include "returndata/codelists/GLUItemList.h"
+#include "returndata/codelists/GLVItemList.h"
+#include "shell/controls/EsDateEdit.h"
+#include "shell/controls/TextLbl.h"
+#include "shell/screens/ClaimGrid.h"
+#include "shell/screens/ClientDetails.h"
+#include "shell/screens/ScreenNavigator.h"
+#include "shell/screens/tests/ScreensTestSupport.h"
+#include "validation/rules/RuleClock.h"
+
+namespace zm {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+// ---- the claim lines without the grid ----
+
+class ClaimLinesTest : public ::testing::Test {
+ protected:
+  std::vector<TGridLine> Rows(const std::vector<TLoadedLine> &loaded) {
+    std::vector<TGridLine> rows;
+    for (const TLoadedLine &line : loaded) rows.push_back({line.Shown, &line});
+    return rows;
+  }
+  TGLUItemList Activities;
+  TGLVItemList FuelTypes;
+};
+
+TEST_F(ClaimLinesTest, StoredLinesShowTheirChoicesAndComeBackUnchanged) {
+  // A code no list holds, a quantity that is no number, and an incomplete last line.
+  const Texts stored{"road", "DSL", "1500", "ZZZZ", "LPG", "12abc", "AGRI"};
+  const auto loaded = LoadClaimLines(stored, Activities, FuelTypes);
+  ASSERT_EQ(loaded.size(), 3u);
+  EXPECT_EQ(loaded[0].Shown, (std::array<std::string, 3>{"ROAD - Road Transport", "DSL - Diesel", "1500"}));
+  EXPECT_EQ(loaded[1].Shown, (std::array<std::string, 3>{"ZZZZ", "LPG - Liquid Petroleum Gas", "12abc"}));
+  EXPECT_EQ(loaded[2].Shown, (std::array<std::string, 3>{"AGRI - Agriculture", "", ""}));
+  EXPECT_EQ(StoreClaimLines(Rows(loaded), Activities, FuelTypes), stored);
+
+  // A line the user adds goes before the incomplete one, which stays last.
+  auto rows = Rows(loaded);
+  rows.push_back({{"FISH - Fishing", "LNG - Liquefied Natural Gas", "7"}, nullptr});
+  EXPECT_EQ(StoreClaimLines(rows, Activities, FuelTypes),
+            (Texts{"road", "DSL", "1500", "ZZZZ", "LPG", "12abc", "FISH", "LNG", "7", "AGRI"}));
+}
+
+TEST_F(ClaimLinesTest, ChangedAndNewRowsAreStoredOnlyWhenComplete) {
+  const auto loaded = LoadClaimLines({"ROAD", "DSL", "1500"}, Activities, FuelTypes);
+  const struct {
+    std::array<std::string, 3> Cells;
+    Texts Stored;
+  } cases[] = {
+      {{"ROAD - Road Transport", "DSL - Diesel", "2000"}, {"ROAD", "DSL", "2000"}},
+      {{"rail - RAIL TRANSPORT", "dsl - diesel", "5"}, {"RAIL", "DSL", "5"}},  // the choice ignoring case
+      {{"ROAD - Road Transport", "DSL - Diesel", "   "}, {}},                   // blank quantity
+      {{"", "DSL - Diesel", "5"}, {}},
+      {{"Road haulage", "DSL - Diesel", "5"}, {"", "DSL", "5"}},  // a text that matches no choice
+  };
+  for (const auto &c : cases) {
+    EXPECT_EQ(StoreClaimLines({{c.Cells, &loaded[0]}}, Activities, FuelTypes), c.Stored) << c.Cells[0];
+    EXPECT_EQ(StoreClaimLines({{c.Cells, nullptr}}, Activities, FuelTypes), c.Stored) << c.Cells[0];
+  }
+}
+
+TEST_F(ClaimLinesTest, QuantityTotalReadsDecimalDigitsOnly) {
+  EXPECT_EQ(QuantityTotal({"10", "25", "", "abc", "$10", "0x10", " 5", "-3", "1e3"}), 35 + 5 - 3);
+  EXPECT_EQ(ReadQuantity("$10"), std::nullopt);
+  EXPECT_EQ(ReadQuantity("-9223372036854775808"), INT64_MIN);
+  EXPECT_EQ(ReadQuantity("9223372036854775808"), std::nullopt);
+  EXPECT_EQ(QuantityTotal({"9223372036854775807", "1"}), std::nullopt);
+}
+
+TEST_F(ClaimLinesTest, TypeAheadExtendsThePrefixAndRestartsWithAKeyThatMatchesNothing) {
+  const Texts items = ChoiceTexts(Activities);
+  std::string prefix;
+  EXPECT_EQ(items[size_t(TypeAheadKey(items, prefix, 'm'))], "MARI - Marine Transport");
+  EXPECT_EQ(items[size_t(TypeAheadKey(items, prefix, 'i'))], "MINE - Mining operations");
+  EXPECT_EQ(prefix, "mi");
+  EXPECT_EQ(TypeAheadKey(items, prefix, 'x'), -1);
+  EXPECT_EQ(prefix, "x");
+  EXPECT_EQ(items[size_t(TypeAheadKey(items, prefix, 'f'))], "FISH - Fishing");  // "xf" matches nothing
+  EXPECT_EQ(items[size_t(TypeAheadKey(items, prefix, 's'))], "FSTY - Forestry");
+  prefix.clear();
+  EXPECT_EQ(TypeAheadKey(items, prefix, 'q'), -1);
+  EXPECT_EQ(prefix, "");
+}
+
+// ---- the screen in the main window ----
+
+class ClientDetailsTest : public test::TScreensTest {
+ protected:
+  // The real Client Details and Finalisation screens.
+  TfmClientDetails &OpenScreen(const std::string &file = "") {
+    TScreenClassList classes = BuiltScreenClasses();
+    classes.push_back(ScreenClass<test::TStandInValidation>("TfmValidation"));
+    if (file.empty())
+      Open(classes);
+    else
+      Open(classes, {"RETURN=123", "DIR=" + Home.DataDir()});
+    auto *screen = dynamic_cast<TfmClientDetails *>(Nav().ChildForm());
+    EXPECT_NE(screen, nullptr);
+    return *screen;
+  }
+  // A return written to 123.FRM of the data folder.
+  void WriteReturn(const std::function<void(TDIFormFileObject &)> &fill) {
+    auto form = TDIFormFileObject::Create();
+    form->FileName = Home.DataDir() + "/123.FRM";
+    fill(*form);
+    ASSERT_TRUE(form->SaveToFile());
+  }
+  static QWidget *Focus() { return QApplication::focusWidget(); }
+  static void Type(const char *text) { QTest::keyClicks(Focus(), text); }
+  static void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(Focus(), key, mods); }
+  static void Tab() { Key(Qt::Key_Tab); }
+  // Empties the focused edit and types text.
+  static void Retype(const char *text) {
+    Key(Qt::Key_A, Qt::ControlModifier);
+    Key(Qt::Key_Delete);
+    Type(text);
+  }
+  std::string Field(int32_t field) const { return Main->FormFile->GetFieldValue(field); }
+  std::string Indicator() const { return Main->btnVErrors->text().toStdString(); }
+  QComboBox *Combo() const { return qobject_cast<QComboBox *>(Focus()); }
+
+  TScopedToday Clock{EncodeDate(2008, 7, 20)};
+};
+
+TEST_F(ClientDetailsTest, OpensFirstWithTheReturnsValuesAndItsTexts) {
+  TfmClientDetails &s = OpenScreen();
+  EXPECT_TRUE(Dialogs.Shown.empty());
+  EXPECT_EQ(Nav().ShownIndex, 0);
+  EXPECT_EQ(s.HelpContext, 15001);
+  EXPECT_EQ(s.lblTitle->text(), "Client Details");
+  EXPECT_EQ(s.lblTaxZemra->text(), "Energy Grants Credit Scheme");
+  EXPECT_EQ(s.lblClientDetailSummary->text(), "Kestrel Haulage Pty Ltd");
+  EXPECT_EQ(s.lblEIN->text(), "Excise ID Number (EIN)");
+  EXPECT_EQ(s.lblEINNote->text(), "Note: This is not a TFN");
+  EXPECT_EQ(s.TextLbl1->Text(), (QStringList{"Australian Business ", "Number (ABN)"}));
+  EXPECT_EQ(s.lblEarliestPurchaseDate->text(), "Earliest Fuel Purchase Date");
+  EXPECT_EQ(s.lblLatestPurchaseDate->text(), "Latest Fuel Purchase Date");
+  EXPECT_EQ(s.lblDeclarationDate->text(), "Date Declaration Signed");
+  EXPECT_EQ(s.lblTimeTakenToComplete->text(), "Time Taken to Complete Form");
+  EXPECT_EQ(s.lblQuantityTotalTitle->text(), "Quantity Total");
+  EXPECT_EQ(s.sgData->horizontalHeaderItem(0)->text(), "Activity");
+  EXPECT_EQ(s.sgData->horizontalHeaderItem(1)->text(), "Fuel Type");
+  EXPECT_EQ(s.sgData->horizontalHeaderItem(2)->text(), "Quantity");
+  EXPECT_EQ(s.sgData->rowCount(), 19);
+
+  EXPECT_EQ(Focus(), s.ebEIN);
+  EXPECT_EQ(s.ebEIN->Text(), "123456782");
+  EXPECT_EQ(s.sgData->CellText(0, 0), "ROAD - Road Transport");
+  EXPECT_EQ(s.sgData->CellText(1, 2), "420");
+  EXPECT_EQ(s.sgData->CellText(2, 0), "");
+  EXPECT_EQ(s.ebEarliestPurchaseDate->Text(), "01/07/2007");
+  EXPECT_EQ(s.ebLatestPurchaseDate->Text(), "30/06/2008");
+  EXPECT_EQ(s.ebDeclarationDate->Text(), "15/07/2008");
+  EXPECT_EQ(s.ebTimeTakenToComplete->Text(), "30");
+  EXPECT_EQ(s.lblQuantityTotal->text(), "1920");
+
+  // Tab order: identifiers, grid, dates and time, Next, Close.
+  const std::vector<QWidget *> order{s.ebABN, s.ebABNDivision, nullptr, s.ebEarliestPurchaseDate,
+                                     s.ebLatestPurchaseDate, s.ebDeclarationDate, s.ebTimeTakenToComplete,
+                                     s.btnNext, s.btnClose};
+  for (QWidget *next : order) {
+    Tab();
+    if (next)
+      EXPECT_EQ(Focus(), next) << next->objectName().toStdString();
+    else
+      EXPECT_TRUE(s.sgData->Holds(Focus()));
+  }
+  EXPECT_TRUE(Dialogs.Shown.empty());
+  EXPECT_EQ(Indicator(), "No V-Errors");
+}
+
+TEST_F(ClientDetailsTest, LoadingOnlyShowsValues) {
+  WriteReturn([](TDIFormFileObject &f) {
+    f.SetFieldValue(diTaxAgentNumber, "13000");
+    f.SetFieldValue(diABN, "23456789050");
+    f.SetFieldValue(diABNDivision, "0");
+    f.SetFieldValue(diEIN, "0123456");
+    f.SetFieldValue(diDeclarationDate, "31022008");  // no date
+    f.SetFieldValue(diEarliestPurchase, "30062008");
+    f.SetFieldValue(diLatestPurchase, "01072007");  // before the earliest
+    f.SetFieldValue(diMinutesTaken, "0");
+    f.SetFieldValue(diEntityName, std::string(50, 'E') + "X");
+  });
+  TfmClientDetails &s = OpenScreen("123");
+  EXPECT_TRUE(Dialogs.Shown.empty());
+  EXPECT_EQ(s.ebABN->Text(), "23 456 789 050");
+  EXPECT_EQ(s.ebEIN->Text(), "0123456");
+  EXPECT_EQ(s.ebDeclarationDate->Text(), "");
+  EXPECT_EQ(s.lblClientDetailSummary->text().toStdString(), std::string(50, 'E') + "...");
+  // Nothing was stored back.
+  EXPECT_EQ(Field(diABN), "23456789050");
+  EXPECT_EQ(Field(diDeclarationDate), "31022008");
+  EXPECT_EQ(Main->FormFile->ReadMultiValue(diClaimLines), Texts{});
+}
+
+TEST_F(ClientDetailsTest, IdentifiersAreCheckedStoredAndRevalidatedWhenLeft) {
+  TfmClientDetails &s = OpenScreen();
+  ASSERT_EQ(Focus(), s.ebEIN);
+
+  // A wrong EIN: the box, the focus kept, nothing stored.
+  for (const char *wrong : {"0123456", "123456789", "123456"}) {
+    Dialogs.Shown.clear();
+    Retype(wrong);
+    Tab();
+    EXPECT_EQ(DialogTexts(), Texts{"Invalid Excise ID Number (EIN)"}) << wrong;
+    EXPECT_EQ(Focus(), s.ebEIN);
+    EXPECT_EQ(Field(diEIN), "123456782");
+  }
+  Dialogs.Shown.clear();
+  Retype("12345677");
+  Tab();
+  EXPECT_TRUE(Dialogs.Shown.empty());
+  EXPECT_EQ(Focus(), s.ebABN);
+  EXPECT_EQ(Field(diEIN), "12345677");
+  EXPECT_EQ(Indicator(), "No V-Errors");
+
+  // The ABN: the control's own check, then stored without blanks, shown grouped.
+  Type("23456789051");
+  Tab();
+  EXPECT_EQ(DialogTexts(), Texts{"Invalid Australian Business Number (ABN)"});
+  EXPECT_EQ(Focus(), s.ebABN);
+  EXPECT_EQ(Field(diABN), "");
+  Dialogs.Shown.clear();
+  Retype("23456789050");
+  Tab();
+  EXPECT_EQ(Field(diABN), "23456789050");
+  EXPECT_EQ(s.ebABN->Text(), "23 456 789 050");
+  EXPECT_EQ(Focus(), s.ebABNDivision);
+
+  // The division: 1 to 999, or empty.
+  for (const char *wrong : {"0", "000"}) {
+    Dialogs.Shown.clear();
+    Retype(wrong);
+    Tab();
+    EXPECT_EQ(DialogTexts(), Texts{"Value must be between 1 and 999"}) << wrong;
+    EXPECT_EQ(Focus(), s.ebABNDivision);
+    EXPECT_EQ(Field(diABNDivision), "");
+  }
+  Dialogs.Shown.clear();
+  Retype("999");
+  Tab();
+  EXPECT_TRUE(Dialogs.Shown.empty());
+  EXPECT_EQ(Field(diABNDivision), "999");
+  EXPECT_TRUE(s.sgData->Holds(Focus()));
+
+  // An ABN put in with blanks between its groups is stored without them.
+  s.ebABN->setFocus();
+  s.ebABN->SetText("53 004 085 616");
+  s.ebABNDivision->setFocus();
+  EXPECT_EQ(Field(diABN), "53004085616");
+
+  // The EIN emptied: accepted and stored.
+  s.ebEIN->setFocus();
+  Retype("");
+  Tab();
+  EXPECT_TRUE(Dialogs.Shown.empty());
+  EXPECT_EQ(Field(diEIN), "");
+}
+
+TEST_F(ClientDetailsTest, DatesAndTimeAreStoredEvenWhenTheirCheckFails) {
+  TfmClientDetails &s = OpenScreen();
+  ASSERT_EQ(Indicator(), "No V-Errors");
+
+  // A declaration date of tomorrow: the box, the focus back, and yet stored and revalidated.
+  s.ebDeclarationDate->setFocus();
+  Retype("21072008");
+  Tab();
+  EXPECT_EQ(DialogTexts(), Texts{"Date Declaration Made must be today's date or earlier."});
+  EXPECT_EQ(Focus(), s.ebDeclarationDate);
+  EXPECT_EQ(Field(diDeclarationDate), "21072008");
+  EXPECT_EQ(Indicator(), "V-Errors");
+  Dialogs.Shown.clear();
+  Retype("20072008");  // today passes
+  Tab();
+  EXPECT_TRUE(Dialogs.Shown.empty());
+  EXPECT_EQ(Field(diDeclarationDate), "20072008");
+  EXPECT_EQ(Indicator(), "No V-Errors");
+  EXPECT_EQ(Focus(), s.ebTimeTakenToComplete);
+
+  // Time taken: 0 in any spelling is refused, yet stored; empty passes.
+  for (const char *zero : {"0", "000"}) {
+    Dialogs.Shown.clear();
+    Retype(zero);
+    Tab();
+    EXPECT_EQ(DialogTexts(), Texts{"Zero (0) not allowed for Time Taken to Complete Form."}) << zero;
+    EXPECT_EQ(Focus(), s.ebTimeTakenToComplete);
+    EXPECT_EQ(Field(diMinutesTaken), zero);
+  }
+  Dialogs.Shown.clear();
+  Retype("45");
+  Tab();
+  EXPECT_TRUE(Dialogs.Shown.empty());
+  EXPECT_EQ(Field(diMinutesTaken), "45");
+
+  // Purchase dates: the latest before the earliest is refused on either field; the same day passes.
+  s.ebLatestPurchaseDate->setFocus();
+  Retype("300607");
+  Tab();
+  EXPECT_EQ(DialogTexts(), Texts{"Earliest Fuel Purchase Date must be earlier than Latest Fuel Purchase Date."});
+  EXPECT_EQ(Focus(), s.ebLatestPurchaseDate);
+  EXPECT_EQ(Field(diLatestPurchase), "30062007");
+  Dialogs.Shown.clear();
+  Retype("01072007");
+  Tab();
+  EXPECT_TRUE(Dialogs.Shown.empty());
+  EXPECT_EQ(Field(diLatestPurchase), "01072007");
+
+  // Only one date set: no order check; an empty date stores an empty field.
+  s.ebEarliestPurchaseDate->setFocus();
+  Retype("");
+  Tab();
+  EXPECT_TRUE(Dialogs.Shown.empty());
+  EXPECT_EQ(Field(diEarliestPurchase), "");
+  EXPECT_EQ(Indicator(), "V-Errors");
+
+  // An impossible date never reaches the screen: the date edit keeps it.
+  s.ebEarliestPurchaseDate->setFocus();
+  Retype("31022008");
+  Tab();
+  EXPECT_EQ(Focus(), s.ebEarliestPurchaseDate);
+  EXPECT_EQ(Field(diEarliestPurchase), "");
+}
+
+TEST_F(ClientDetailsTest, GridTypeAheadChoosesAndLeavingTheGridStoresTheLines) {
+  TfmClientDetails &s = OpenScreen();
+  s.ebABNDivision->setFocus();
+  Tab();
+  ASSERT_NE(Combo(), nullptr);
+  EXPECT_EQ(Combo()->currentText(), "ROAD - Road Transport");
+  EXPECT_EQ(Combo()->count(), 11);
+
+  Type("m");
+  EXPECT_EQ(Combo()->currentText(), "MARI - Marine Transport");
+  EXPECT_EQ(Combo()->lineEdit()->selectedText(), "M");
+  Type("i");
+  EXPECT_EQ(Combo()->currentText(), "MINE - Mining operations");
+  EXPECT_EQ(Combo()->lineEdit()->selectedText(), "MI");
+  Type("x");
+  EXPECT_EQ(Combo()->currentText(), "");
+  EXPECT_EQ(Combo()->currentIndex(), -1);
+  Type("fs");
+  EXPECT_EQ(Combo()->currentText(), "FSTY - Forestry");
+  Key(Qt::Key_Return);  // on to the fuel type
+  EXPECT_EQ(s.sgData->currentColumn(), 1);
+  ASSERT_NE(Combo(), nullptr);
+  EXPECT_EQ(Combo()->count(), 8);
+  Type("l");
+  EXPECT_EQ(Combo()->currentText(), "LIKE - Like Fuels");
+  Type("z");  // "lz" matches nothing, nor does "z" alone
+  EXPECT_EQ(Combo()->currentText(), "");
+  Type("ln");
+  EXPECT_EQ(Combo()->currentText(), "LNG - Liquefied Natural Gas");
+  Type("i");  // "lni" matches nothing: starts again with "i"
+  EXPECT_EQ(Combo()->currentText(), "");
+  Type("li");
+  EXPECT_EQ(Combo()->currentText(), "LIKE - Like Fuels");
+  Key(Qt::Key_Return);
+  Type("10");
+  Key(Qt::Key_Return);  // the next line
+  EXPECT_EQ(s.lblQuantityTotal->text(), "430");
+  EXPECT_EQ(s.sgData->currentRow(), 1);
+  EXPECT_EQ(s.sgData->currentColumn(), 0);
+  // Still in the grid: nothing stored yet.
+  EXPECT_EQ(Main->FormFile->ReadMultiValue(diClaimLines), (Texts{"ROAD", "DSL", "1500", "AGRI", "DSL", "420"}));
+
+  Key(Qt::Key_Return);
+  Key(Qt::Key_Return);
+  Retype("25");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(s.lblQuantityTotal->text(), "35");
+  // A new line missing its quantity is not stored; Backspace empties a choice.
+  Type("r");
+  Key(Qt::Key_Return);
+  Type("d");
+  Key(Qt::Key_Backspace);
+  EXPECT_EQ(Combo()->currentText(), "");
+  Key(Qt::Key_Return);
+  Tab();
+  EXPECT_EQ(Focus(), s.ebEarliestPurchaseDate);
+  EXPECT_EQ(Main->FormFile->ReadMultiValue(diClaimLines),
+            (Texts{"FSTY", "LIKE", "10", "AGRI", "DSL", "25"}));
+  EXPECT_TRUE(Dialogs.Shown.empty());
+  EXPECT_EQ(Indicator(), "No V-Errors");
+
+  // A quantity of twelve characters is refused, eleven pass.
+  s.sgData->setFocus();
+  s.sgData->setCurrentCell(1, 2);
+  Retype("123456789012");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(DialogTexts(), Texts{"Quantity cannot exceed 11 characters"});
+  EXPECT_EQ(s.sgData->currentColumn(), 2);
+  EXPECT_EQ(s.sgData->CellText(1, 2), "25");
+  Key(Qt::Key_Backspace);
+  Key(Qt::Key_Return);
+  EXPECT_EQ(s.sgData->CellText(1, 2), "12345678901");
+}
+
+TEST_F(ClientDetailsTest, SaveStoresTheCellBeingTypedAndShiftTabLeavesTheGridBackwards) {
+  TfmClientDetails &s = OpenScreen();
+  s.ebABNDivision->setFocus();
+  Tab();
+  Key(Qt::Key_Return);
+  Key(Qt::Key_Return);
+  Retype("1600");  // the editor is still open
+  Main->mnuFileSave->trigger();
+  EXPECT_EQ(Main->FormFile->ReadMultiValue(diClaimLines), (Texts{"ROAD", "DSL", "1600", "AGRI", "DSL", "420"}));
+  auto back = TDIFormFileObject::Create();
+  back->FileName = Home.DataDir() + "/123.FRM";
+  ASSERT_TRUE(back->LoadFromFile());
+  EXPECT_EQ(back->ReadMultiValue(diClaimLines), (Texts{"ROAD", "DSL", "1600", "AGRI", "DSL", "420"}));
+
+  s.sgData->setFocus();
+  ASSERT_TRUE(s.sgData->Holds(Focus()));
+  Key(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(Focus(), s.ebABNDivision);
+  EXPECT_TRUE(Dialogs.Shown.empty());
+}
+
+TEST_F(ClientDetailsTest, EnterPastTheLastCellAddsARow) {
+  TfmClientDetails &s = OpenScreen();
+  s.sgData->setFocus();
+  s.sgData->setCurrentCell(18, 2);
+  ASSERT_TRUE(s.sgData->Holds(Focus()));
+  Key(Qt::Key_Return);
+  EXPECT_EQ(s.sgData->rowCount(), 20);
+  EXPECT_EQ(s.sgData->currentRow(), 19);
+  EXPECT_EQ(s.sgData->currentColumn(), 0);
+}
+
+TEST_F(ClientDetailsTest, BadStoredDataOpensShowsAndSavesBackWithoutLosingALine) {
+  Texts lines;
+  for (int i = 0; i < 500; ++i) {
+    lines.insert(lines.end(), {i % 2 ? "ROAD" : "QQQQ", "DSL", i % 3 ? std::to_string(i) : "lots"});
+  }
+  lines.back() = std::string(60000, '9');
+  lines.push_back(std::string(60000, 'A'));  // an incomplete last line
+  const std::string huge(60000, 'x');
+  WriteReturn([&](TDIFormFileObject &f) {
+    f.SetFieldValue(diTaxAgentNumber, "13000");
+    // A stored EIN that is no EIN would keep the focus when the field is left.
+    for (int32_t field : {diABN, diABNDivision, diMinutesTaken, diEntityName}) f.SetFieldValue(field, huge);
+    f.SetFieldValue(diDeclarationDate, "99999999");
+    f.SetFieldValue(diEarliestPurchase, huge);
+    f.SetMultiValue(diClaimLines, lines);
+  });
+  TfmClientDetails &s = OpenScreen("123");
+  EXPECT_EQ(s.sgData->rowCount(), 501);
+  EXPECT_EQ(s.sgData->CellText(0, 0), "QQQQ");
+  EXPECT_EQ(s.sgData->CellText(1, 0), "ROAD - Road Transport");
+  EXPECT_EQ(s.sgData->CellText(500, 0), std::string(60000, 'A'));
+  EXPECT_EQ(s.ebDeclarationDate->Text(), "");
+
+  // Through the grid and out again, then saved.
+  s.sgData->setFocus();
+  ASSERT_NE(Combo(), nullptr);
+  EXPECT_EQ(Combo()->currentText(), "QQQQ");  // a code no list holds, kept through the editor
+  Key(Qt::Key_Return);
+  Key(Qt::Key_Return);
+  Key(Qt::Key_Return);
+  EXPECT_EQ(s.sgData->CellText(0, 0), "QQQQ");
+  s.sgData->setCurrentCell(499, 2);
+  ASSERT_EQ(qobject_cast<QLineEdit *>(Focus())->text().size(), 60000);
+  Key(Qt::Key_Return);  // unchanged, so not refused for its length
+  s.sgData->setCurrentCell(500, 0);
+  Key(Qt::Key_Return);
+  Key(Qt::Key_Tab);
+  EXPECT_FALSE(s.sgData->Holds(Focus())) << (Focus() ? Focus()->objectName().toStdString() : "none");
+  EXPECT_EQ(DialogTexts(), Texts{});
+  EXPECT_EQ(Main->FormFile->ReadMultiValue(diClaimLines), lines);
+  Main->mnuFileSave->trigger();
+  auto back = TDIFormFileObject::Create();
+  back->FileName = Home.DataDir() + "/123.FRM";
+  ASSERT_TRUE(back->LoadFromFile());
+  EXPECT_EQ(back->ReadMultiValue(diClaimLines), lines);
+  EXPECT_EQ(back->GetFieldValue(diEntityName), huge);
+}
+
+// ---- a whole claim typed into a new return, read back by the library ----
+
+struct TLibrary {
+  explicit TLibrary(const char *path) : Handle(dlopen(path, RTLD_NOW | RTLD_LOCAL)) {}
+  ~TLibrary() {
+    if (Handle) dlclose(Handle);
+  }
+  template <class F>
+  F *Get(const char *name) const {
+    return reinterpret_cast<F *>(dlsym(Handle, name));
+  }
+  void *Handle;
+};
+
+TEST_F(ClientDetailsTest, AClaimTypedIntoANewReturnIsSavedAndValid) {
+  // The hub makes the return with its agent's number; everything else is typed.
+  WriteReturn([](TDIFormFileObject &f) { f.SetFieldValue(diTaxAgentNumber, "13000"); });
+  TfmClientDetails &s = OpenScreen("123");
+  EXPECT_EQ(Indicator(), "V-Errors");
+  ASSERT_EQ(Focus(), s.ebEIN);
+  Tab();  // a claimant with an ABN and a division has no EIN
+  Type("53004085616");
+  Tab();
+  Type("012");
+  Tab();
+  Type("r");  // ROAD
+  Key(Qt::Key_Return);
+  Type("d");  // DSL
+  Key(Qt::Key_Return);
+  Type("1500");
+  Key(Qt::Key_Return);
+  Type("ag");  // AGRI
+  Key(Qt::Key_Return);
+  Type("d");  // DSL
+  Key(Qt::Key_Return);
+  Type("420");
+  Tab();
+  Type("010707");
+  Tab();
+  Type("30062008");
+  Tab();
+  Type("15072008");
+  Tab();
+  Type("30");
+  Tab();
+  EXPECT_EQ(Focus(), s.btnNext);
+  EXPECT_TRUE(Dialogs.Shown.empty());
+  EXPECT_EQ(s.lblQuantityTotal->text(), "1920");
+  EXPECT_EQ(Indicator(), "No V-Errors");
+  Main->mnuFileSave->trigger();
+  ASSERT_TRUE(Dialogs.Shown.empty());
+
+  TLibrary lib(ZM_FIELDACCESS_LIBRARY);
+  ASSERT_NE(lib.Handle, nullptr) << dlerror();
+  auto *doCommand = lib.Get<decltype(zmDoCommand)>("zmDoCommand");
+  auto *getField = lib.Get<decltype(GetFieldPCharAll)>("GetFieldPCharAll");
+  ASSERT_NE(doCommand, nullptr);
+  ASSERT_NE(getField, nullptr);
+  const std::string path = Home.DataDir() + "/123.FRM";
+  ASSERT_EQ(doCommand(ZM_CMD_OPEN, path.c_str(), 0), ZM_OK);
+  const struct {
+    int32_t Field;
+    std::string Text;
+  } expected[] = {{diEIN, ""},       {diABN, "53004085616"},       {diABNDivision, "012"},
+                  {diEarliestPurchase, "01072007"}, {diLatestPurchase, "30062008"}, {diDeclarationDate, "15072008"},
+                  {diMinutesTaken, "30"}};
+  for (const auto &e : expected) EXPECT_EQ(getField(e.Field), e.Text) << e.Field;
+  EXPECT_EQ(doCommand(ZM_CMD_VALIDATE, nullptr, 0), ZM_OK);
+  EXPECT_EQ(doCommand(ZM_CMD_CLOSE, nullptr, 0), ZM_OK);
+
+  // The claim lines, a list field, read back with the return's own classes.
+  auto back = TDIFormFileObject::Create();
+  back->FileName = path;
+  ASSERT_TRUE(back->LoadFromFile());
+  EXPECT_EQ(back->ReadMultiValue(diClaimLines), (Texts{"ROAD", "DSL", "1500", "AGRI", "DSL", "420"}));
+}
+
+}  // namespace
+}  // namespace zm
