@@ -48,7 +48,8 @@ QVariant THelpBrowser::loadResource(int type, const QUrl &name) {
   if (!Bytes) return {};
   const QByteArray Data(Bytes->data(), static_cast<qsizetype>(Bytes->size()));
   if (type == QTextDocument::ImageResource) return QImage::fromData(Data);
-  if (type == QTextDocument::HtmlResource) return QString::fromLatin1(Data);
+  if (type == QTextDocument::HtmlResource || type == QTextDocument::StyleSheetResource)
+    return QString::fromLatin1(Data);
   return Data;
 }
 
