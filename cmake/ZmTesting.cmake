@@ -10,3 +10,15 @@ function(zm_add_test name)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ZT_ENV}")
   endif()
 endfunction()
+
+# zm_widget_test_env(<var>): the environment of a widget test — offscreen,
+# with its own settings, runtime and home folders under the current build folder.
+function(zm_widget_test_env out)
+  set(${out}
+    QT_QPA_PLATFORM=offscreen
+    XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/home/.config
+    XDG_CONFIG_DIRS=${CMAKE_CURRENT_BINARY_DIR}/etc-xdg
+    XDG_RUNTIME_DIR=${CMAKE_CURRENT_BINARY_DIR}/run
+    HOME=${CMAKE_CURRENT_BINARY_DIR}/home
+    PARENT_SCOPE)
+endfunction()
