@@ -98,6 +98,8 @@ void TValidationControl::IndexRunTags() {
 
 bool TValidationControl::Validate() {
   Messages.clear();
+  FListed.clear();
+  FListedCount = 0;
   FMultiValueCache.Clear();
   DiscardGroup();  // a group of an earlier run must not answer look-ups
   if (FOnBeforeValidate) FOnBeforeValidate(this);
@@ -142,16 +144,25 @@ void TValidationControl::AddError(const std::string &Code, const std::string &Me
     const size_t Dash = Rest.find(" - ");
     if (Dash != std::string::npos) Text = Text.substr(0, 8) + Rest.substr(0, Dash) + ")";
   }
-  bool Listed = false;
-  for (const std::string &M : Messages)
-    if (SameText(M, Text)) {
-      Listed = true;
-      break;
-    }
-  if (!Listed) Messages.push_back(Text);
+  if (!Listed(Text)) Messages.push_back(Text);
   if (!Code.empty() && Code[0] == 'V') Valid = false;
   if (FOnError) FOnError(Code, Text, Tag);
   if (StopOnFirstError && !Valid) throw EAbort();
+}
+
+// Whether Messages holds Text without regard to case; when not, Text is
+// taken into the listed texts (the caller appends it). Texts that came into
+// Messages otherwise (a schedule's findings, a caller's changes) are taken in
+// first.
+bool TValidationControl::Listed(const std::string &Text) {
+  if (FListedCount > Messages.size()) {
+    FListed.clear();
+    FListedCount = 0;
+  }
+  for (; FListedCount < Messages.size(); ++FListedCount) FListed.insert(UpperCase(Messages[FListedCount]));
+  if (!FListed.insert(UpperCase(Text)).second) return true;
+  ++FListedCount;  // the text the caller appends now
+  return false;
 }
 
 void TValidationControl::SetTestReturn(bool Value) {

@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -225,6 +226,11 @@ class TValidationControl {
   std::unique_ptr<TAssociatedGroupList> FGroup;
   std::unique_ptr<TAssociatedGroupList> FSpareGroup;  // a discarded group, kept for the next one
   std::vector<std::pair<const void *, std::string>> FGroupResults;  // row key, message
+  // The finding texts of Messages upper-cased, for AddError's test whether a
+  // text is listed; they stand for the first FListedCount entries.
+  std::unordered_set<std::string> FListed;
+  size_t FListedCount = 0;
+  bool Listed(const std::string &Text);
   std::deque<std::pair<std::string, std::vector<std::string>>> FGroupColumns;  // tag, column
   TScheduleValidationList FSchedules;
   TScheduleValidationList FSchedulesByName;

@@ -1,6 +1,8 @@
 #include "validation/rules/DIFormRules.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_set>
 
 #include "returndata/Text.h"
 #include "validation/rules/IdentifierChecks.h"
@@ -28,18 +30,6 @@ bool EqualsUpper(std::string_view Text, std::string_view Upper) {
     char C = Text[i];
     if (C >= 'a' && C <= 'z') C = static_cast<char>(C - 'a' + 'A');
     if (C != Upper[i]) return false;
-  }
-  return true;
-}
-
-// Whether two codes are the same once both are upper-cased.
-bool SameCode(std::string_view A, std::string_view B) {
-  if (A.size() != B.size()) return false;
-  for (std::size_t i = 0; i < A.size(); ++i) {
-    char a = A[i], b = B[i];
-    if (a >= 'a' && a <= 'z') a = static_cast<char>(a - 'a' + 'A');
-    if (b >= 'a' && b <= 'z') b = static_cast<char>(b - 'a' + 'A');
-    if (a != b) return false;
   }
   return true;
 }
@@ -136,11 +126,24 @@ bool RuleV1935(std::string_view EBN, std::string_view ECY, std::string &Messages
 bool RuleV1929(const TRuleList &GLU, const TRuleList &GLV, std::string &Messages, bool AddLineBreak) {
   // Both columns come from the same rows; a row missing from one reads as
   // an empty code.
+  // Each line's two codes, upper-cased, as one key (the activity's length
+  // first, so no two different pairs make the same key); a key met before is
+  // a repeated combination.
   const std::size_t lines = std::max(GLU.size(), GLV.size());
+  std::unordered_set<std::string> seen;
+  seen.reserve(lines);
   bool failed = false;
-  for (std::size_t i = 0; i < lines && !failed; ++i)
-    for (std::size_t j = i + 1; j < lines && !failed; ++j)
-      failed = SameCode(EntryAt(GLU, j), EntryAt(GLU, i)) && SameCode(EntryAt(GLV, j), EntryAt(GLV, i));
+  std::string key;
+  for (std::size_t i = 0; i < lines && !failed; ++i) {
+    const std::string_view activity = EntryAt(GLU, i), fuel = EntryAt(GLV, i);
+    key = std::to_string(activity.size());
+    key += ':';
+    key += activity;
+    key += fuel;
+    for (char &C : key)
+      if (C >= 'a' && C <= 'z') C = static_cast<char>(C - 'a' + 'A');
+    failed = !seen.insert(key).second;
+  }
   return AppendMessage(failed, AddLineBreak, "V1929 - A combination of Activity and Fuel type selected more than once",
                        Messages);
 }
