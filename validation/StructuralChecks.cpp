@@ -238,7 +238,7 @@ void TValidationControl::CheckRepeats(int SpecIndex, const TTagItemDetail &First
 
 void TValidationControl::BuildGroup(int SpecIndex) {
   TAssociatedGroupList &G = *FGroup;
-  FGroupResults.clear();
+  ++FGroupNumber;
   FGroupColumns.clear();
   G.ClearRows();
   G.TagNames.clear();

@@ -215,21 +215,8 @@ void TValidationControl::GetExternalValue(const std::string &, std::string &Valu
 
 void TValidationControl::DiscardGroup() {
   if (FGroup) FSpareGroup = std::move(FGroup);  // answers nothing from now on
-  FGroupResults.clear();
+  ++FGroupNumber;
   FGroupColumns.clear();
-}
-
-bool TValidationControl::FindGroupResult(const void *RowKey, std::string &Message) const {
-  for (const auto &[K, M] : FGroupResults)
-    if (K == RowKey) {
-      Message += M;
-      return true;
-    }
-  return false;
-}
-
-void TValidationControl::StoreGroupResult(const void *RowKey, const std::string &Message) {
-  FGroupResults.emplace_back(RowKey, Message);
 }
 
 }  // namespace zm

@@ -176,12 +176,6 @@ class TValidationControl {
   // group stands. Only while there is a group.
   const std::vector<std::string> &GroupColumn(std::string_view Tag);
 
-  // Results of rules over whole columns of the current group, kept while the
-  // group stands, by a key of the row: appends a kept result and answers
-  // true, else false.
-  bool FindGroupResult(const void *RowKey, std::string &Message) const;
-  void StoreGroupResult(const void *RowKey, const std::string &Message);
-
   // Edit codes answered by the controller itself; each appends its message.
   void CheckValidValue(const TTagItemDetail &Item, std::string &Message);      // V35
   void CheckTagSequence(const std::string &Code, std::string &Message);        // V77, V451
@@ -225,7 +219,11 @@ class TValidationControl {
   const TELSFormSpecList *FSpec = nullptr;  // FSpecTables' specification
   std::unique_ptr<TAssociatedGroupList> FGroup;
   std::unique_ptr<TAssociatedGroupList> FSpareGroup;  // a discarded group, kept for the next one
-  std::vector<std::pair<const void *, std::string>> FGroupResults;  // row key, message
+  // The messages of the rules over whole columns of the current group, by
+  // the row's GroupSlot: the number of the group that made it, the message.
+  // Every group (and every discarding of one) takes a new number.
+  std::vector<std::pair<uint64_t, std::string>> FGroupResults;
+  uint64_t FGroupNumber = 1;
   // The finding texts of Messages upper-cased, for AddError's test whether a
   // text is listed; they stand for the first FListedCount entries.
   std::unordered_set<std::string> FListed;
@@ -240,8 +238,16 @@ class TValidationControl {
   TNotifyEvent FOnAfterValidate;
   TValidationErrorEvent FOnError;
   std::string FScheduleName;
-  std::string FTagText;  // TagLines joined, each ended by CR LF
-  std::vector<size_t> FTagStarts;  // every position of "^" in FTagText
+  // TagLines joined, each ended by CR LF, and every position of "^" in it;
+  // made when first asked after a parse.
+  mutable std::string FTagText;
+  mutable std::vector<size_t> FTagStarts;
+  mutable bool FTagTextReady = false;
+  void JoinTagText() const;
+  // The three characters after each "^" of the text, packed.
+  TTagTable<const std::string> FTagsPresent;
+  std::vector<uint32_t> FPresentKeys;
+  void IndexPresentTags();
   // While a run lasts (the items stay as they are): the first item of each
   // three-character tag by its packed tag; FindTag's quick way.
   TTagTable<TTagItemDetail> FRunTags;
