@@ -1,6 +1,8 @@
 #include "platform/AtomicFile.h"
 
 #include <dirent.h>
+#include <pthread.h>
+#include <sys/syscall.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -90,22 +92,40 @@ std::string TempPrefix(const std::string &fileName) {
 
 bool Alive(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
 
-// Removes the temporaries of fileName left by processes that have ended.
-void RemoveStaleTemporaries(const std::string &fileName) {
+// This process's number, asked once (and again in a child after a fork).
+std::atomic<pid_t> gSelf{0};
+pid_t Self() {
+  static const bool watched = [] {
+    ::pthread_atfork(nullptr, nullptr, [] { gSelf = 0; });
+    return true;
+  }();
+  (void)watched;
+  pid_t self = gSelf.load();
+  if (self == 0) gSelf = self = ::getpid();
+  return self;
+}
+
+// Removes the temporaries of fileName left by processes that have ended,
+// reading the entries of the folder open at dirFd.
+void RemoveStaleTemporaries(const std::string &fileName, int dirFd) {
   const std::string prefix = TempPrefix(fileName);
-  DIR *dir = ::opendir(FolderOf(fileName).c_str());
-  if (!dir) return;
-  const pid_t self = ::getpid();
-  while (const dirent *entry = ::readdir(dir)) {
-    std::string_view name = entry->d_name;
-    if (name.size() != TempLength || name.substr(0, prefix.size()) != prefix) continue;
-    const std::string owner(name.substr(prefix.size(), 8));
-    char *end = nullptr;
-    const unsigned long pid = std::strtoul(owner.c_str(), &end, 16);
-    if (*end != '\0' || pid == 0 || static_cast<pid_t>(pid) == self || Alive(static_cast<pid_t>(pid))) continue;
-    ::unlinkat(::dirfd(dir), entry->d_name, 0);
+  const pid_t self = Self();
+  alignas(8) char buffer[16384];
+  for (;;) {
+    const long n = ::syscall(SYS_getdents64, dirFd, buffer, sizeof buffer);
+    if (n <= 0) return;
+    for (long at = 0; at < n;) {
+      const auto *entry = reinterpret_cast<const dirent64 *>(buffer + at);
+      at += entry->d_reclen;
+      std::string_view name = entry->d_name;
+      if (name.size() != TempLength || name.substr(0, prefix.size()) != prefix) continue;
+      const std::string owner(name.substr(prefix.size(), 8));
+      char *end = nullptr;
+      const unsigned long pid = std::strtoul(owner.c_str(), &end, 16);
+      if (*end != '\0' || pid == 0 || static_cast<pid_t>(pid) == self || Alive(static_cast<pid_t>(pid))) continue;
+      ::unlinkat(dirFd, entry->d_name, 0);
+    }
   }
-  ::closedir(dir);
 }
 
 // The new content into the open temporary file fd, flushed to disk; 0 or
@@ -132,7 +152,7 @@ bool WriteUnnamed(const std::string &fileName, const struct stat *old, std::stri
   if ((err = Fill(f.fd, old, content)) != 0) return false;
   const std::string self = "/proc/self/fd/" + std::to_string(f.fd);
   for (int attempt = 0; attempt <= 100; ++attempt) {
-    temp = TemporaryFileName(fileName, ::getpid(), gSerial++);
+    temp = TemporaryFileName(fileName, Self(), gSerial++);
     if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0) {
       const int fd = f.fd;
       f.fd = -1;
@@ -153,7 +173,7 @@ bool WriteNamed(const std::string &fileName, const struct stat *old, std::string
                 std::string &temp, int &err) {
   Descriptor f;
   for (int attempt = 0; f.fd < 0; ++attempt) {
-    temp = TemporaryFileName(fileName, ::getpid(), gSerial++);
+    temp = TemporaryFileName(fileName, Self(), gSerial++);
     f.fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (f.fd < 0 && (errno != EEXIST || attempt > 100)) {
       err = errno;
@@ -234,10 +254,14 @@ bool SaveFileAtomically(const std::string &name, std::string_view content, int *
     ::unlink(temp.c_str());
     return fail(err);
   }
+  // The folder is flushed (so the rename lasts) and then read for stale
+  // temporaries, through the one descriptor.
   Descriptor dir;
   dir.fd = ::open(FolderOf(fileName).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir.fd >= 0) ::fsync(dir.fd);
-  RemoveStaleTemporaries(fileName);
+  if (dir.fd >= 0) {
+    ::fsync(dir.fd);
+    RemoveStaleTemporaries(fileName, dir.fd);
+  }
   return true;
 }
 
