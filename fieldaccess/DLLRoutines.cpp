@@ -151,6 +151,9 @@ bool ValidateAndWriteELS() {
   if (target == ret.FileName)
     throw Exception("The ELS file would replace the return's data file");
   std::string text;
+  size_t size = 0;
+  for (const std::string &line : ret.ELSLines) size += line.size() + 2;
+  text.reserve(size);
   for (const std::string &line : ret.ELSLines) {
     text += line;
     text += "\r\n";

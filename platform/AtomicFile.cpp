@@ -63,8 +63,8 @@ uint32_t Hash(std::string_view text) {
 }
 
 std::string Hex8(uint32_t value) {
-  char text[9];
-  std::snprintf(text, sizeof text, "%08x", value);
+  std::string text(8, '0');
+  for (int i = 7; i >= 0; --i, value >>= 4) text[static_cast<size_t>(i)] = "0123456789abcdef"[value & 15];
   return text;
 }
 
@@ -114,6 +114,8 @@ void RemoveStaleTemporaries(const std::string &fileName, int dirFd) {
   for (;;) {
     const long n = ::syscall(SYS_getdents64, dirFd, buffer, sizeof buffer);
     if (n <= 0) return;
+    // Room left for another entry means the folder has no more.
+    const bool last = static_cast<size_t>(n) + sizeof(dirent64) + 256 < sizeof buffer;
     for (long at = 0; at < n;) {
       const auto *entry = reinterpret_cast<const dirent64 *>(buffer + at);
       at += entry->d_reclen;
@@ -125,6 +127,7 @@ void RemoveStaleTemporaries(const std::string &fileName, int dirFd) {
       if (*end != '\0' || pid == 0 || static_cast<pid_t>(pid) == self || Alive(static_cast<pid_t>(pid))) continue;
       ::unlinkat(dirFd, entry->d_name, 0);
     }
+    if (last) return;
   }
 }
 

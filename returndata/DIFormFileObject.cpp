@@ -36,6 +36,7 @@ bool TDIFormFileObject::GetTestReturn() {
 void TDIFormFileObject::HeaderMismatch() {}
 
 void TDIFormFileObject::AddELSTags() {
+  ELSLines.reserve(static_cast<size_t>(15 + GetMultiValue(diClaimLines).Count()));
   AddTag("AWR", "DI");
   AddTag("ABB", IntToStr(DIFormYear));
   AddTag("AAE", GetFieldValue(diTaxAgentNumber));

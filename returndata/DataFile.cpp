@@ -107,11 +107,12 @@ void TDataFile::WriteWord(uint16_t Value) {
 
 void TDataFile::Commit(const std::string &Path) const {
   // The old file is replaced only where it could have been written over.
-  struct stat old;
-  if (::stat(Path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
-    FileHandle check;
-    check.fd = ::open(Path.c_str(), O_WRONLY | O_CLOEXEC);
-    if (check.fd < 0) throw IOError(errno);
+  // (The permission is asked first; only a refusal needs a look at what the
+  // name is.)
+  if (::faccessat(AT_FDCWD, Path.c_str(), W_OK, AT_EACCESS) != 0) {
+    const int err = errno;
+    struct stat old;
+    if (::stat(Path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) throw IOError(err);
   }
   int err = 0;
   if (!SaveFileAtomically(Path, Bytes, &err)) throw IOError(err, true);

@@ -58,6 +58,27 @@ void TFormFileObject::ReadHeader() {
   }
 }
 
+// The bytes the entries of List take in the file (lists nested to any
+// depth counted without recursion).
+size_t TFormFileObject::EntriesSize(const TFieldList &List) {
+  size_t size = 0;
+  std::vector<const TFieldList *> pending{&List};
+  while (!pending.empty()) {
+    const TFieldList *list = pending.back();
+    pending.pop_back();
+    for (int i = 0; i < list->Count(); ++i) {
+      const TFieldEntry &entry = list->Entry(i);
+      if (entry.Values) {
+        size += 6;
+        pending.push_back(entry.Values.get());
+      } else {
+        size += 2 + entry.Text.size();
+      }
+    }
+  }
+  return size;
+}
+
 // Multi-value lists nested to any depth are written without recursion.
 void TFormFileObject::WriteEntries(const TFieldList &List, int Worksheet, int Page) {
   struct Frame {
@@ -134,6 +155,11 @@ bool TFormFileObject::SaveToFile() {
   // The whole file is assembled (and every limit checked) before the file on
   // disk is touched.
   DataFile = std::make_unique<TDataFile>();
+  size_t size = Signature.size() + EntriesSize(Fields);
+  for (const auto &worksheet : Worksheets)
+    if (worksheet)
+      for (const auto &[p, page] : worksheet->Existing()) size += 9 + EntriesSize(*page);
+  DataFile->Bytes.reserve(size);
   WriteHeader();
   WriteEntries(Fields, -1, -1);
   WriteWorksheets();
@@ -155,6 +181,7 @@ void TFormFileObject::ReadEntry(TFieldList &List) {
       file.Skip(4);
       int count = file.ReadWord();
       stack.push_back(Frame{std::make_unique<TFieldList>(), count});
+      stack.back().list->Reserve(count);
     } else {
       uint16_t length = file.ReadWord();
       std::string_view bytes = file.Read(length);
