@@ -133,10 +133,10 @@ void RemoveStaleTemporaries(const std::string &fileName, int dirFd) {
 
 // The new content into the open temporary file fd, flushed to disk; 0 or
 // the errno of the failing step.
-int Fill(int fd, const struct stat *old, std::string_view content) {
+int Fill(int fd, const struct stat *old, std::string_view content, bool flush) {
   if (old && ::fchmod(fd, old->st_mode & 07777) != 0) return errno;
   if (!WriteAll(fd, content)) return errno;
-  if (::fsync(fd) != 0) return errno;
+  if (flush && ::fsync(fd) != 0) return errno;
   return 0;
 }
 
@@ -144,7 +144,7 @@ int Fill(int fd, const struct stat *old, std::string_view content) {
 // folder; false (nothing left behind) where the file system or the system
 // has no unnamed files, or the name could not be given.
 bool WriteUnnamed(const std::string &fileName, const struct stat *old, std::string_view content,
-                  std::string &temp, int &err) {
+                  std::string &temp, int &err, bool flush) {
   Descriptor f;
   f.fd = ::open(FolderOf(fileName).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
   if (f.fd < 0) {
@@ -152,7 +152,7 @@ bool WriteUnnamed(const std::string &fileName, const struct stat *old, std::stri
     if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) err = errno;
     return false;
   }
-  if ((err = Fill(f.fd, old, content)) != 0) return false;
+  if ((err = Fill(f.fd, old, content, flush)) != 0) return false;
   const std::string self = "/proc/self/fd/" + std::to_string(f.fd);
   for (int attempt = 0; attempt <= 100; ++attempt) {
     temp = TemporaryFileName(fileName, Self(), gSerial++);
@@ -173,7 +173,7 @@ bool WriteUnnamed(const std::string &fileName, const struct stat *old, std::stri
 
 // A named temporary file with the content.
 bool WriteNamed(const std::string &fileName, const struct stat *old, std::string_view content,
-                std::string &temp, int &err) {
+                std::string &temp, int &err, bool flush) {
   Descriptor f;
   for (int attempt = 0; f.fd < 0; ++attempt) {
     temp = TemporaryFileName(fileName, Self(), gSerial++);
@@ -183,7 +183,7 @@ bool WriteNamed(const std::string &fileName, const struct stat *old, std::string
       return false;
     }
   }
-  err = Fill(f.fd, old, content);
+  err = Fill(f.fd, old, content, flush);
   const int fd = f.fd;
   f.fd = -1;
   if (::close(fd) != 0 && err == 0) err = errno;
@@ -224,7 +224,9 @@ bool ReadWholeFile(const std::string &fileName, std::string &content) {
   }
 }
 
-bool SaveFileAtomically(const std::string &name, std::string_view content, int *error) {
+namespace {
+
+bool ReplaceFileContent(const std::string &name, std::string_view content, int *error, bool flush) {
   auto fail = [error](int err) {
     if (error) *error = err;
     return false;
@@ -248,9 +250,9 @@ bool SaveFileAtomically(const std::string &name, std::string_view content, int *
   // Made with the usual mode, which the kernel reduces by the creation mask.
   std::string temp;
   int err = 0;
-  if (!(gUnnamed && WriteUnnamed(fileName, oldFile, content, temp, err))) {
+  if (!(gUnnamed && WriteUnnamed(fileName, oldFile, content, temp, err, flush))) {
     if (err != 0) return fail(err);
-    if (!WriteNamed(fileName, oldFile, content, temp, err)) return fail(err);
+    if (!WriteNamed(fileName, oldFile, content, temp, err, flush)) return fail(err);
   }
   if (::rename(temp.c_str(), fileName.c_str()) != 0) {
     err = errno;
@@ -262,10 +264,20 @@ bool SaveFileAtomically(const std::string &name, std::string_view content, int *
   Descriptor dir;
   dir.fd = ::open(FolderOf(fileName).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir.fd >= 0) {
-    ::fsync(dir.fd);
+    if (flush) ::fsync(dir.fd);
     RemoveStaleTemporaries(fileName, dir.fd);
   }
   return true;
+}
+
+}  // namespace
+
+bool SaveFileAtomically(const std::string &name, std::string_view content, int *error) {
+  return ReplaceFileContent(name, content, error, true);
+}
+
+bool ReplaceRuntimeFile(const std::string &name, std::string_view content, int *error) {
+  return ReplaceFileContent(name, content, error, false);
 }
 
 }  // namespace zm
