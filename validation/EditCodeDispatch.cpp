@@ -78,7 +78,7 @@ void TValidationControl::RunResolved(const TTagItemDetail &Item, const TResolved
     Message.clear();
     if (C.Row) {
       TEditCall Call{*this, Item};
-      if (!EditRowApplies(*C.Row, Call)) continue;
+      if (C.Row->Flags.Bits != 0 && !EditRowApplies(*C.Row, Call)) continue;
       if (C.Row->GroupWide && C.Row->GroupSlot >= 0 && FGroup) {
         // Once per group; later uses take the kept message.
         if (static_cast<size_t>(C.Row->GroupSlot) >= FGroupResults.size())

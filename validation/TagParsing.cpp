@@ -70,17 +70,32 @@ void TValidationControl::ParseTagText() {
 
   // The text is read line by line: each line's characters, then its CR
   // (with a look at the first character of the next line) and its LF.
+  // The tag and value read so far: in the two texts, or (for a usual line
+  // taken whole) as views into the line, copied only into the item.
   std::string Tag;
   std::string Value;
+  bool InLine = false;
+  std::string_view LineTag, LineValue;
+  auto Pending = [&] { return InLine || !Tag.empty(); };
+  // Makes the texts hold what was read, for reading on character by character.
+  auto Own = [&] {
+    if (!InLine) return;
+    Tag.assign(LineTag);
+    Value.assign(LineValue);
+    InLine = false;
+  };
   // The item of the tag read so far; its description from the specification.
   auto Emit = [&](bool EndOfFile) {
+    const std::string_view T = InLine ? LineTag : std::string_view(Tag);
+    const std::string_view V = InLine ? LineValue : std::string_view(Value);
     TTagItemDetail *Item = Items.New();
-    const TELSFormSpecDetail *Entry = EndOfFile ? nullptr : SpecEntry(Tag);
+    const TELSFormSpecDetail *Entry = EndOfFile ? nullptr : SpecEntry(T);
     Item->Description.assign(EndOfFile ? "End of file" : Entry ? Entry->Description : "Invalid / unknown item");
-    Item->Tag.assign(Tag);
-    Item->Value.assign(Value);
+    Item->Tag.assign(T);
+    Item->Value.assign(V);
     Tag.clear();
     Value.clear();
+    InLine = false;
   };
   // A run of characters without CR.
   auto ReadChars = [&](std::string_view Chars) {
@@ -111,12 +126,15 @@ void TValidationControl::ParseTagText() {
     // The usual line, "^", a three-character tag and a value without "^", CR
     // or LF, is taken whole.
     if (Chars.size() >= 4 && Chars[0] == '^' && !HasBreakChar(Chars.substr(1))) {
-      if (!Tag.empty()) Emit(false);
-      Tag.assign(Chars.substr(1, 3));
-      Value.assign(Chars.substr(4));
+      if (Pending()) Emit(false);
+      LineTag = Chars.substr(1, 3);
+      LineValue = Chars.substr(4);
+      InLine = true;
     } else if (Chars.find('\r') == std::string_view::npos) {
+      Own();
       ReadChars(Chars);
     } else {
+      Own();
       // A CR inside a line ends a line of the text as well.
       size_t Start = 0;
       for (size_t p = Chars.find('\r'); p != std::string_view::npos; p = Chars.find('\r', Start)) {
@@ -132,11 +150,16 @@ void TValidationControl::ParseTagText() {
       ReadChars(Chars.substr(Start));
     }
     // The CR that ends the line, and the LF after it.
-    if (Tag.size() < 3) throw Exception("Invalid tag value found. Tag is not 3 characters in length");
+    if (!InLine && Tag.size() < 3)
+      throw Exception("Invalid tag value found. Tag is not 3 characters in length");
     // A continuation line joins its tag's value with one blank.
-    if (!Value.empty() && L + 1 < Lines && (TagLines[L + 1].empty() || TagLines[L + 1][0] != '^')) Value += ' ';
+    const bool ValueRead = InLine ? !LineValue.empty() : !Value.empty();
+    if (ValueRead && L + 1 < Lines && (TagLines[L + 1].empty() || TagLines[L + 1][0] != '^')) {
+      Own();
+      Value += ' ';
+    }
   }
-  if (!Tag.empty()) Emit(Tag == "ZZZ");
+  if (Pending()) Emit((InLine ? LineTag : std::string_view(Tag)) == "ZZZ");
 }
 
 std::string TValidationControl::TagDescription(std::string_view Tag) const {
@@ -169,8 +192,7 @@ void TValidationControl::IndexPresentTags() {
   FPresentKeys.clear();
   for (size_t L = 0; L < Lines; ++L) {
     const std::string &Line = TagLines[L];
-    for (size_t q = 0; q < Line.size(); ++q) {
-      if (Line[q] != '^') continue;
+    for (size_t q = Line.find('^'); q != std::string::npos; q = Line.find('^', q + 1)) {
       char Key[3];
       if (q + 3 < Line.size()) {
         Key[0] = Line[q + 1], Key[1] = Line[q + 2], Key[2] = Line[q + 3];
