@@ -338,8 +338,8 @@ const std::string &TValidationControl::TagValue(std::string_view Tag) const {
 
 const std::vector<std::string> &TValidationControl::MultiValues(std::string_view Tag) {
   if (std::vector<std::string> *Cached = FMultiValueCache.ValuesOf(Tag)) return *Cached;
-  auto Entry = std::make_unique<TTagMultiValueDetail>();
-  Entry->Tag = std::string(Tag);
+  TTagMultiValueDetail *Entry = FMultiValueCache.New();
+  Entry->Tag.assign(Tag);
   if (Tag.size() == 3) {
     const uint32_t Key = PackUpperTag(Tag);
     for (int i = 0; i < Items.Count(); ++i) {
@@ -350,7 +350,7 @@ const std::vector<std::string> &TValidationControl::MultiValues(std::string_view
     for (int i = 0; i < Items.Count(); ++i)
       if (SameText(Items.Items(i)->Tag, Tag)) Entry->Values.push_back(Items.Items(i)->Value);
   }
-  return FMultiValueCache.Add(std::move(Entry))->Values;
+  return Entry->Values;
 }
 
 // ---- Codes answered by the controller -----------------------------------------------
