@@ -104,7 +104,7 @@ void TValidationControl::CheckRefusedValues() {
 void TValidationControl::CheckInvalidTags() {
   for (int i = 0; i < Items.Count(); ++i) {
     const TTagItemDetail *Item = Items.Items(i);
-    if (Item->Tag != "ZZZ" && !SpecEntry(Item->Tag))
+    if (Item->Tag != "ZZZ" && !RunEntry(i))
       AddError("V3", Enclosed("Invalid tag (", Item->Tag), Item->Tag);
   }
 }
@@ -141,7 +141,7 @@ void TValidationControl::CheckDuplicateTags() {
         continue;
       }
     }
-    const TELSFormSpecDetail *Entry = SpecEntry(Tag);
+    const TELSFormSpecDetail *Entry = RunEntry(i);
     if (Entry && Entry->MaxOccurs == 0) AddError("V8", Enclosed("Duplicate tag (", Tag), Tag);
   }
 }
@@ -168,7 +168,7 @@ void TValidationControl::CheckMandatoryFields() {
 void TValidationControl::CheckDataTypes() {
   for (int i = 0; i < Items.Count(); ++i) {
     const TTagItemDetail *Item = Items.Items(i);
-    const TELSFormSpecDetail *Entry = SpecEntry(Item->Tag);
+    const TELSFormSpecDetail *Entry = RunEntry(i);
     if (!Entry || Item->Value.empty()) continue;
     if (Entry->MaxLength > 0) {
       std::string Message;
@@ -251,6 +251,14 @@ void TValidationControl::BuildGroup(int SpecIndex) {
     G.TagNames.push_back(FSpec->Items(k)->Tag);
     if (FSpec->Items(k)->Tag == EndTag) break;
   }
+  FGroupKeys.clear();
+  FGroupKeysFor = nullptr;
+  bool Packable = true;
+  for (const std::string &Name : G.TagNames) Packable = Packable && Name.size() == 3;
+  if (Packable) {
+    for (const std::string &Name : G.TagNames) FGroupKeys.push_back(PackUpperTag(Name));
+    FGroupKeysFor = &G.TagNames;
+  }
 
   int Start = -1;
   for (const std::string &Tag : G.TagNames) {
@@ -300,6 +308,19 @@ void TValidationControl::CheckGroup(int SpecIndex) {
 
 // ---- Look-ups ------------------------------------------------------------------
 
+// Whether Tag is among the current group's tags (without regard to case); the
+// group's three-character tags are compared as packed numbers, kept while the
+// group stands.
+bool TValidationControl::GroupHasTag(std::string_view Tag) const {
+  const std::vector<std::string> &Names = FGroup->TagNames;
+  if (Tag.size() != 3 || FGroupKeysFor != &Names || FGroupKeys.size() != Names.size())
+    return FGroup->IndexOfTagName(Tag) >= 0;
+  const uint32_t Key = PackUpperTag(Tag);
+  for (uint32_t K : FGroupKeys)
+    if (K == Key) return true;
+  return false;
+}
+
 const std::vector<std::string> &TValidationControl::GroupColumn(std::string_view Tag) {
   for (const auto &[T, Column] : FGroupColumns)
     if (T == Tag) return Column;
@@ -323,7 +344,7 @@ TTagItemDetail *TValidationControl::FindTag(std::string_view Tag) const {
     Buffer[i] = C;
   }
   const std::string_view Upper(Buffer, Tag.size());
-  if (FGroup && FGroup->IndexOfTagName(Upper) >= 0) {
+  if (FGroup && GroupHasTag(Upper)) {
     if (FGroup->CurrentRow < 0 || FGroup->CurrentRow >= FGroup->RowCount()) return nullptr;
     return FGroup->Rows(FGroup->CurrentRow)->FindTag(Upper);
   }

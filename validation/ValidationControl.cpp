@@ -89,11 +89,18 @@ bool TValidationControl::IsSchedule() const { return dynamic_cast<const TSchedul
 
 void TValidationControl::IndexRunTags() {
   FRunTags.Reset(static_cast<size_t>(Items.Count()));
+  FRunEntries.clear();
+  FRunEntries.reserve(static_cast<size_t>(Items.Count()));
   for (int i = 0; i < Items.Count(); ++i) {
     TTagItemDetail *Item = Items.Items(i);
     if (Item->Tag.size() == 3) FRunTags.AddFirst(PackTag(Item->Tag), Item);  // the first item of a tag wins
+    FRunEntries.push_back(SpecEntry(Item->Tag));
   }
   FRunTagsReady = true;
+}
+
+const TELSFormSpecDetail *TValidationControl::RunEntry(int Index) const {
+  return FRunTagsReady ? FRunEntries[static_cast<size_t>(Index)] : SpecEntry(Items.Items(Index)->Tag);
 }
 
 bool TValidationControl::Validate() {

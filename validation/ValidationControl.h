@@ -251,7 +251,15 @@ class TValidationControl {
   // While a run lasts (the items stay as they are): the first item of each
   // three-character tag by its packed tag; FindTag's quick way.
   TTagTable<TTagItemDetail> FRunTags;
+  // ... and the specification's entry of each item (none for an unknown tag).
+  std::vector<const TELSFormSpecDetail *> FRunEntries;
   bool FRunTagsReady = false;
+  const TELSFormSpecDetail *RunEntry(int Index) const;
+  // The current group's tags packed upper-cased (when all have three
+  // characters), and the list they were made from.
+  std::vector<uint32_t> FGroupKeys;
+  const std::vector<std::string> *FGroupKeysFor = nullptr;
+  bool GroupHasTag(std::string_view Tag) const;
   void IndexRunTags();
 
 };
