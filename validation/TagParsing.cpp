@@ -90,7 +90,10 @@ void TValidationControl::ParseTagText() {
     const std::string_view V = InLine ? LineValue : std::string_view(Value);
     TTagItemDetail *Item = Items.New();
     const TELSFormSpecDetail *Entry = EndOfFile ? nullptr : SpecEntry(T);
-    Item->Description.assign(EndOfFile ? "End of file" : Entry ? Entry->Description : "Invalid / unknown item");
+    if (Entry)
+      Item->Description.assign(Entry->Description);
+    else
+      Item->Description.assign(EndOfFile ? std::string_view("End of file") : std::string_view("Invalid / unknown item"));
     Item->Tag.assign(T);
     Item->Value.assign(V);
     Tag.clear();
