@@ -148,6 +148,21 @@ void TValidationControl::CheckDuplicateTags() {
 
 // ---- Mandatory fields, length and data type ------------------------------------
 
+// What AnyValueBlank answers false for MultiValues(Tag): Tag has at least one
+// value and none is blank; read from the items without filling the cache.
+bool TValidationControl::EveryValueFilled(std::string_view Tag) {
+  if (Tag.size() != 3) return !AnyValueBlank(&MultiValues(Tag));
+  const uint32_t Key = PackUpperTag(Tag);
+  bool Any = false;
+  for (int i = 0; i < Items.Count(); ++i) {
+    const TTagItemDetail *Item = Items.Items(i);
+    if (Item->Tag.size() != 3 || PackUpperTag(Item->Tag) != Key) continue;
+    if (TrimView(Item->Value).empty()) return false;
+    Any = true;
+  }
+  return Any;
+}
+
 void TValidationControl::CheckMandatoryFields() {
   for (int i = 0; i < FSpec->Count(); ++i) {
     const TELSFormSpecDetail *Entry = FSpec->Items(i);
@@ -156,7 +171,7 @@ void TValidationControl::CheckMandatoryFields() {
     if (Entry->GroupRange.empty())
       Complete = TagPresent(Entry->Tag) && !TagValue(Entry->Tag).empty();
     else
-      Complete = !AnyValueBlank(&MultiValues(Entry->Tag));
+      Complete = EveryValueFilled(Entry->Tag);
     if (!Complete)
       AddError("V17",
                Enclosed("Mandatory field not present or complete (",
@@ -267,10 +282,18 @@ void TValidationControl::BuildGroup(int SpecIndex) {
   }
   if (Start < 0) return;
 
+  // The position of a tag among the group's tags (without regard to case).
+  auto Position = [&](const std::string &Tag) {
+    if (FGroupKeysFor != &G.TagNames || Tag.size() != 3) return G.IndexOfTagName(Tag);
+    const uint32_t Key = PackUpperTag(Tag);
+    for (size_t c = 0; c < FGroupKeys.size(); ++c)
+      if (FGroupKeys[c] == Key) return static_cast<int>(c);
+    return -1;
+  };
   // Items after the last item of a group tag are left out.
   int Last = Start;
   for (int j = Items.Count() - 1; j > Start; --j)
-    if (G.IndexOfTagName(Items.Items(j)->Tag) >= 0) {
+    if (Position(Items.Items(j)->Tag) >= 0) {
       Last = j;
       break;
     }
@@ -278,7 +301,7 @@ void TValidationControl::BuildGroup(int SpecIndex) {
   int Next = 0;
   for (int j = Start; j <= Last; ++j) {
     const TTagItemDetail *Item = Items.Items(j);
-    const int c = G.IndexOfTagName(Item->Tag);
+    const int c = Position(Item->Tag);
     if (c >= 0) {
       if (c < Next) ++Row;
       Next = c + 1;

@@ -260,6 +260,7 @@ class TValidationControl {
   std::vector<uint32_t> FGroupKeys;
   const std::vector<std::string> *FGroupKeysFor = nullptr;
   bool GroupHasTag(std::string_view Tag) const;
+  bool EveryValueFilled(std::string_view Tag);
   void IndexRunTags();
 
 };
