@@ -38,7 +38,8 @@ void TDIFormFileObject::HeaderMismatch() {}
 void TDIFormFileObject::AddELSTags() {
   ELSLines.reserve(16);
   AddTag("AWR", "DI");
-  AddTag("ABB", IntToStr(DIFormYear));
+  static const std::string Year = IntToStr(DIFormYear);
+  AddTag("ABB", Year);
   AddTag("AAE", GetFieldValue(diTaxAgentNumber));
   AddTag("GLS", GetFieldValue(diEIN));
   AddTag("EBN", GetFieldValue(diABN));

@@ -1,5 +1,6 @@
 // ELS tag lines of a return: "^", the three-letter tag and the trimmed value.
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "returndata/FormFileObject.h"
@@ -73,11 +74,9 @@ void TBaseFormFileObject::AddTag(std::string_view Tag, std::string_view Value) {
   }
   if (Tag == ScheduleOpenTag) SelectELSSpec(value);
   if (!value.empty() || IsTagMandatory(Tag) || IsTagInAssociatedGroup(Tag)) {
-    std::string &line = ELSLines.emplace_back();
-    line.reserve(1 + Tag.size() + value.size());
-    line += '^';
-    line += Tag;
-    line += value;
+    std::string &line = ELSLines.emplace_back(1 + Tag.size() + value.size(), '^');
+    if (!Tag.empty()) std::memcpy(line.data() + 1, Tag.data(), Tag.size());
+    if (!value.empty()) std::memcpy(line.data() + 1 + Tag.size(), value.data(), value.size());
   }
 }
 

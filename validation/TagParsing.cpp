@@ -32,13 +32,21 @@ bool HasBreakChar(std::string_view Text) {
 
 void TValidationControl::LoadTagFile(const TELSLines &Lines) {
   RefusedTags = Lines.Refused;
-  TagLines.clear();
   FTagTextReady = false;
   FTagsPresent.Reset(0);
   Items.Clear();
   DiscardGroup();
   FSchedules.Clear();
   FSchedulesByName.Clear();
+  // The lines of this section go into the texts of the last load where there
+  // are any (their storage is used again); the list ends after the last line
+  // given, also when a schedule section cannot be made.
+  size_t Count = 0;
+  struct TTrim {
+    std::vector<std::string> &Lines;
+    size_t &Count;
+    ~TTrim() { Lines.resize(Count); }
+  } Trim{TagLines, Count};
   TagLines.reserve(Lines.size());
   std::string ScheduleName;
   int ScheduleIndex = -1;
@@ -49,11 +57,17 @@ void TValidationControl::LoadTagFile(const TELSLines &Lines) {
     } else if (StartsWithUpper(Line, "^ZZZ") && !ScheduleName.empty()) {
       ScheduleName.clear();
     }
-    if (ScheduleName.empty())
-      TagLines.push_back(Line);
-    else
+    if (ScheduleName.empty()) {
+      if (Count < TagLines.size())
+        TagLines[Count].assign(Line);
+      else
+        TagLines.push_back(Line);
+      ++Count;
+    } else {
       FSchedules.Items(ScheduleIndex)->TagLines.push_back(Line);
+    }
   }
+  TagLines.resize(Count);
   ParseTagText();
   for (int i = 0; i < FSchedules.Count(); ++i) FSchedules.Items(i)->ParseTagText();
 }
