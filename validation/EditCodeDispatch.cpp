@@ -73,6 +73,7 @@ TValidationControl::TResolvedCodes TValidationControl::ResolveCodes(const std::v
 }
 
 void TValidationControl::RunResolved(const TTagItemDetail &Item, const TResolvedCodes &Codes, bool Notes) {
+  if (Codes.empty()) return;
   std::string Message;
   for (const TResolvedCode &C : Codes) {
     Message.clear();

@@ -111,10 +111,11 @@ void TValidationControl::CheckInvalidTags() {
 
 void TValidationControl::CheckEndTag() {
   if (IsSchedule()) return;
-  const int End = Items.IndexOfTag("ZZZ");
-  if (End < 0)
+  // The first item of exactly "ZZZ" must be the last item.
+  const TTagItemDetail *End = FRunTagsReady ? FRunTags.Find(PackTag("ZZZ")) : Items.FindTag("ZZZ");
+  if (!End)
     AddError("V4", "Missing tag ZZZ", "ZZZ");
-  else if (End != Items.Count() - 1)
+  else if (End != Items.Items(Items.Count() - 1))
     AddError("V76", "No data should appear after tag ZZZ", "ZZZ");
 }
 
@@ -127,7 +128,7 @@ void TValidationControl::CheckDuplicateTags() {
   for (int i = 0; i < Items.Count(); ++i) {
     const std::string &Tag = Items.Items(i)->Tag;
     if (Tag.size() == 3) {
-      const uint32_t Key = PackUpperTag(Tag);
+      const uint32_t Key = RunKey(i);
       if (std::find(SeenPacked.begin(), SeenPacked.end(), Key) == SeenPacked.end()) {
         SeenPacked.push_back(Key);
         continue;
@@ -155,9 +156,8 @@ bool TValidationControl::EveryValueFilled(std::string_view Tag) {
   const uint32_t Key = PackUpperTag(Tag);
   bool Any = false;
   for (int i = 0; i < Items.Count(); ++i) {
-    const TTagItemDetail *Item = Items.Items(i);
-    if (Item->Tag.size() != 3 || PackUpperTag(Item->Tag) != Key) continue;
-    if (TrimView(Item->Value).empty()) return false;
+    if (RunKey(i) != Key) continue;
+    if (TrimView(Items.Items(i)->Value).empty()) return false;
     Any = true;
   }
   return Any;
@@ -386,10 +386,8 @@ const std::vector<std::string> &TValidationControl::MultiValues(std::string_view
   Entry->Tag.assign(Tag);
   if (Tag.size() == 3) {
     const uint32_t Key = PackUpperTag(Tag);
-    for (int i = 0; i < Items.Count(); ++i) {
-      const TTagItemDetail *Item = Items.Items(i);
-      if (Item->Tag.size() == 3 && PackUpperTag(Item->Tag) == Key) Entry->Values.push_back(Item->Value);
-    }
+    for (int i = 0; i < Items.Count(); ++i)
+      if (RunKey(i) == Key) Entry->Values.push_back(Items.Items(i)->Value);
   } else {
     for (int i = 0; i < Items.Count(); ++i)
       if (SameText(Items.Items(i)->Tag, Tag)) Entry->Values.push_back(Items.Items(i)->Value);

@@ -91,12 +91,21 @@ void TValidationControl::IndexRunTags() {
   FRunTags.Reset(static_cast<size_t>(Items.Count()));
   FRunEntries.clear();
   FRunEntries.reserve(static_cast<size_t>(Items.Count()));
+  FRunKeys.clear();
+  FRunKeys.reserve(static_cast<size_t>(Items.Count()));
   for (int i = 0; i < Items.Count(); ++i) {
     TTagItemDetail *Item = Items.Items(i);
     if (Item->Tag.size() == 3) FRunTags.AddFirst(PackTag(Item->Tag), Item);  // the first item of a tag wins
     FRunEntries.push_back(SpecEntry(Item->Tag));
+    FRunKeys.push_back(Item->Tag.size() == 3 ? PackUpperTag(Item->Tag) : NoRunKey);
   }
   FRunTagsReady = true;
+}
+
+uint32_t TValidationControl::RunKey(int Index) const {
+  if (FRunTagsReady) return FRunKeys[static_cast<size_t>(Index)];
+  const std::string &Tag = Items.Items(Index)->Tag;
+  return Tag.size() == 3 ? PackUpperTag(Tag) : NoRunKey;
 }
 
 const TELSFormSpecDetail *TValidationControl::RunEntry(int Index) const {

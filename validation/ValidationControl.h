@@ -255,6 +255,11 @@ class TValidationControl {
   std::vector<const TELSFormSpecDetail *> FRunEntries;
   bool FRunTagsReady = false;
   const TELSFormSpecDetail *RunEntry(int Index) const;
+  // ... and each item's three-character tag packed upper-cased (NoRunKey for
+  // a tag of another length).
+  static constexpr uint32_t NoRunKey = 0xFFFFFFFFu;
+  std::vector<uint32_t> FRunKeys;
+  uint32_t RunKey(int Index) const;
   // The current group's tags packed upper-cased (when all have three
   // characters), and the list they were made from.
   std::vector<uint32_t> FGroupKeys;
