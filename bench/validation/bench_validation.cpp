@@ -335,6 +335,22 @@ void BM_ValidateDIReturnNewController(benchmark::State &State) {
 }
 BENCHMARK(BM_ValidateDIReturnNewController);
 
+// Growth with the number of claim lines (the same twenty repeated: every
+// repeat is a V1929 finding on each of its codes, listed once).
+void BM_ValidateClaimLines(benchmark::State &State) {
+  TValues V = TwentyLines(false);
+  const std::vector<std::string> Twenty = V.Cells;
+  V.Cells.clear();
+  while (V.Cells.size() < static_cast<size_t>(3 * State.range(0)))
+    V.Cells.insert(V.Cells.end(), Twenty.begin(), Twenty.end());
+  V.Cells.resize(static_cast<size_t>(3 * State.range(0)));
+  auto R = ReturnOf(V);
+  TDIFormValidation C;
+  for (auto _ : State) benchmark::DoNotOptimize(Validate(*R, C).size());
+  State.SetItemsProcessed(State.iterations() * State.range(0));  // claim lines per second
+}
+BENCHMARK(BM_ValidateClaimLines)->Arg(20)->Arg(200)->Arg(2000);
+
 void BM_BareValidation(benchmark::State &State) {
   TValues V = TwentyLines(false);
   TBareValidator B;
