@@ -37,9 +37,15 @@ namespace {
 // The whole content of the open file f into file.
 void ReadAll(const FileHandle &f, TDataFile &file) {
   struct stat st;
-  if (::fstat(f.fd, &st) == 0 && st.st_size > 0) file.Bytes.reserve(static_cast<size_t>(st.st_size));
+  size_t expected = 0;  // the size the file has now; 0 when unknown
+  if (::fstat(f.fd, &st) == 0 && st.st_size > 0) {
+    expected = static_cast<size_t>(st.st_size);
+    file.Bytes.reserve(expected);
+  }
   char buffer[65536];
-  for (;;) {
+  // A file read up to its size needs no further read to meet its end (a
+  // save replaces a file whole, it never writes on in place).
+  while (expected == 0 || file.Bytes.size() < expected) {
     ssize_t n = ::read(f.fd, buffer, sizeof buffer);
     if (n < 0) {
       if (errno == EINTR) continue;

@@ -5,6 +5,7 @@
 // a multi-value list (u16 0xEEEE, u16 0xEEEE, u16 count, count entries); a
 // page block is u16 0xFFFF, u16 0xFFFF, u8 worksheet, u16 page, u16 count and
 // count entries. Numbers are little-endian.
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -234,6 +235,9 @@ bool TFormFileObject::LoadFromFile() {
     return true;
   }
   ReadHeader();
+  // Every entry takes at least two bytes: room for that many fields, within
+  // reason.
+  Fields.Reserve(static_cast<int>(std::min<size_t>((DataFile->Bytes.size() - DataFile->Position) / 2, 256)));
   while (!DataFile->Eof()) {
     if (DataFile->PeekMarker(WorksheetMarker))
       ReadWorksheetBlock();
