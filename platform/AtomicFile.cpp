@@ -140,6 +140,22 @@ int Fill(int fd, const struct stat *old, std::string_view content, bool flush) {
   return 0;
 }
 
+// Whether the process may name an unnamed file through its descriptor alone
+// (which needs a privilege); found out at the first try.
+std::atomic<bool> gLinkByDescriptor{true};
+
+// Gives the unnamed file open at fd the name temp: through the descriptor
+// where the process may, else through its /proc path (selfPath). 0 or -1
+// with errno, as linkat.
+int LinkUnnamed(int fd, const std::string &selfPath, const std::string &temp) {
+  if (gLinkByDescriptor) {
+    if (::linkat(fd, "", AT_FDCWD, temp.c_str(), AT_EMPTY_PATH) == 0) return 0;
+    if (errno != ENOENT && errno != EPERM && errno != EINVAL && errno != EACCES) return -1;
+    gLinkByDescriptor = false;
+  }
+  return ::linkat(AT_FDCWD, selfPath.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW);
+}
+
 // An unnamed file with the content, given a temporary name in fileName's
 // folder; false (nothing left behind) where the file system or the system
 // has no unnamed files, or the name could not be given.
@@ -156,7 +172,7 @@ bool WriteUnnamed(const std::string &fileName, const struct stat *old, std::stri
   const std::string self = "/proc/self/fd/" + std::to_string(f.fd);
   for (int attempt = 0; attempt <= 100; ++attempt) {
     temp = TemporaryFileName(fileName, Self(), gSerial++);
-    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+    if (LinkUnnamed(f.fd, self, temp) == 0) {
       const int fd = f.fd;
       f.fd = -1;
       if (::close(fd) != 0) {
