@@ -229,14 +229,21 @@ void TValidationControl::ValidateFields() {
 
 void TValidationControl::ValidateField(int SpecIndex) {
   const TELSFormSpecDetail *Entry = FSpec->Items(SpecIndex);
+  const bool Repeats = Entry->MaxOccurs > 0 && Entry->GroupRange.empty();
+  // A field without codes to run (N codes never run) and without repeats to
+  // count has nothing to check.
+  const auto &[VCodes, MCodes] = FSpecTables->EntryCodes[static_cast<size_t>(SpecIndex)];
+  if (VCodes.empty() && MCodes.empty() && !Repeats) return;
   if (const TTagItemDetail *Item = FindTag(Entry->Tag)) {
     RunEntryCodes(*Item, SpecIndex);
-    if (Entry->MaxOccurs > 0 && Entry->GroupRange.empty()) CheckRepeats(SpecIndex, *Item);
+    if (Repeats) CheckRepeats(SpecIndex, *Item);
   } else {
-    TTagItemDetail Substitute;
-    Substitute.Tag = Entry->Tag;
-    Substitute.Description = Entry->Description;
-    RunEntryCodes(Substitute, SpecIndex);
+    // The substitute lives while the entry's codes run; its texts keep their
+    // storage for the next one.
+    FSubstitute.Tag.assign(Entry->Tag);
+    FSubstitute.Description.assign(Entry->Description);
+    FSubstitute.Value.clear();
+    RunEntryCodes(FSubstitute, SpecIndex);
   }
 }
 

@@ -266,6 +266,8 @@ class TValidationControl {
   const std::vector<std::string> *FGroupKeysFor = nullptr;
   bool GroupHasTag(std::string_view Tag) const;
   bool EveryValueFilled(std::string_view Tag);
+  // The item a field's codes run on when its tag is absent.
+  TTagItemDetail FSubstitute;
   void IndexRunTags();
 
 };
