@@ -80,7 +80,20 @@ void TValidationControl::ParseTagText() {
     IndexPresentTags();
     throw Exception("Tag file is invalid");
   }
-  IndexPresentTags();
+  // The keys of the usual lines are taken while they are parsed; a parse
+  // that fails indexes every line all the same.
+  FPresentKeys.clear();
+  struct TIndexOnFailure {
+    TValidationControl &C;
+    bool Done = false;
+    ~TIndexOnFailure() {
+      if (Done) return;
+      try {
+        C.IndexPresentTags();
+      } catch (...) {  // no room: the parse's own error passes on
+      }
+    }
+  } IndexOnFailure{*this};
 
   // The text is read line by line: each line's characters, then its CR
   // (with a look at the first character of the next line) and its LF.
@@ -147,10 +160,13 @@ void TValidationControl::ParseTagText() {
       LineTag = Chars.substr(1, 3);
       LineValue = Chars.substr(4);
       InLine = true;
+      FPresentKeys.push_back(PackTag(LineTag));
     } else if (Chars.find('\r') == std::string_view::npos) {
+      PresentKeysOfLine(L);
       Own();
       ReadChars(Chars);
     } else {
+      PresentKeysOfLine(L);
       Own();
       // A CR inside a line ends a line of the text as well.
       size_t Start = 0;
@@ -177,6 +193,8 @@ void TValidationControl::ParseTagText() {
     }
   }
   if (Pending()) Emit((InLine ? LineTag : std::string_view(Tag)) == "ZZZ");
+  IndexOnFailure.Done = true;
+  FillPresentTags();
 }
 
 std::string TValidationControl::TagDescription(std::string_view Tag) const {
@@ -186,7 +204,7 @@ std::string TValidationControl::TagDescription(std::string_view Tag) const {
 
 // The three characters after each "^" of the text, packed, for TagPresent's
 // usual tag; read from the lines as the text would hold them.
-void TValidationControl::IndexPresentTags() {
+void TValidationControl::PresentKeysOfLine(size_t L) {
   const size_t Lines = TagLines.size();
   // The character at Offset of the text from the start of line L; false past
   // the end of the text.
@@ -206,10 +224,8 @@ void TValidationControl::IndexPresentTags() {
     }
     return false;
   };
-  FPresentKeys.clear();
-  for (size_t L = 0; L < Lines; ++L) {
-    const std::string &Line = TagLines[L];
-    for (size_t q = Line.find('^'); q != std::string::npos; q = Line.find('^', q + 1)) {
+  const std::string &Line = TagLines[L];
+  for (size_t q = Line.find('^'); q != std::string::npos; q = Line.find('^', q + 1)) {
       char Key[3];
       if (q + 3 < Line.size()) {
         Key[0] = Line[q + 1], Key[1] = Line[q + 2], Key[2] = Line[q + 3];
@@ -217,10 +233,18 @@ void TValidationControl::IndexPresentTags() {
         continue;
       }
       FPresentKeys.push_back(PackTag(std::string_view(Key, 3)));
-    }
   }
+}
+
+void TValidationControl::FillPresentTags() {
   FTagsPresent.Reset(FPresentKeys.size());
   for (uint32_t K : FPresentKeys) FTagsPresent.AddFirst(K, &FTagText);
+}
+
+void TValidationControl::IndexPresentTags() {
+  FPresentKeys.clear();
+  for (size_t L = 0; L < TagLines.size(); ++L) PresentKeysOfLine(L);
+  FillPresentTags();
 }
 
 // The joined text and the positions of its "^", made when first asked.

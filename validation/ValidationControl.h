@@ -248,6 +248,8 @@ class TValidationControl {
   TTagTable<const std::string> FTagsPresent;
   std::vector<uint32_t> FPresentKeys;
   void IndexPresentTags();
+  void PresentKeysOfLine(size_t Line);
+  void FillPresentTags();
   // While a run lasts (the items stay as they are): the first item of each
   // three-character tag by its packed tag; FindTag's quick way.
   TTagTable<TTagItemDetail> FRunTags;
