@@ -327,7 +327,7 @@ void TValidationControl::CheckGroup(int SpecIndex) {
   for (int r = 0; r < G.RowCount(); ++r) {
     const TTagItemList *Row = G.Rows(r);
     bool Faulty = Row->Count() != n;
-    for (int p = 0; !Faulty && p < n; ++p) Faulty = Row->Items(p)->Tag != G.TagNames[static_cast<size_t>(p)];
+    for (int p = 0; !Faulty && p < n; ++p) Faulty = !SameChars(Row->Items(p)->Tag, G.TagNames[static_cast<size_t>(p)]);
     if (Faulty) {
       AddError("V5", Enclosed("Tag missing or out of sequence in associated group (", Entry->GroupRange),
                Entry->Tag);
