@@ -26,7 +26,8 @@ const char *const kLoadFailed = "The data file could not be read completely; the
 // The verdict of the last run that stopped at the first error, with all the
 // run was given: the tag lines, the test-return flag and the day. A run on
 // the same three reaches the same verdict, so commands 2 and 3 on an
-// unchanged return validate once; any change of a field changes the lines.
+// unchanged return validate once, and so does a return opened again
+// unchanged; any change of a field changes the lines.
 struct TLastVerdict {
   bool Known = false;
   std::vector<std::string> Lines;
@@ -37,10 +38,33 @@ struct TLastVerdict {
 };
 TLastVerdict gLastVerdict;
 
+// One controller for every run; it is loaded again only with other lines.
+struct TKeptController {
+  std::unique_ptr<TDIFormValidation> Controller;
+  bool Loaded = false;
+  std::vector<std::string> Lines;
+  std::vector<std::string> Refused;
+};
+TKeptController gKept;
+
+// The kept controller with Lines loaded and the test-return flag set.
+TDIFormValidation &LoadedController(const TELSLines &Lines, bool TestReturn) {
+  if (!gKept.Controller) gKept.Controller = std::make_unique<TDIFormValidation>();
+  TDIFormValidation &controller = *gKept.Controller;
+  controller.SetTestReturn(TestReturn);
+  if (!gKept.Loaded || gKept.Lines != Lines || gKept.Refused != Lines.Refused) {
+    gKept.Loaded = false;
+    controller.LoadTagFile(Lines);  // raises for lines it cannot read: loaded again next time
+    gKept.Lines = Lines;
+    gKept.Refused = Lines.Refused;
+    gKept.Loaded = true;
+  }
+  return controller;
+}
+
 void CloseReturn() {
   gCurrentReturn.reset();
   gSaveRefusal.clear();
-  gLastVerdict.Known = false;
 }
 
 int32_t OpenReturn(const char *Param) {
@@ -73,14 +97,12 @@ int32_t SaveReturn() {
   return dsDone;
 }
 
-// One validation run with a controller of its own; Messages receives the
-// findings when asked for. The tag lines are rebuilt from the fields first.
+// One validation run; Messages receives the findings when asked for. Every
+// run starts with an empty findings list. The tag lines are rebuilt from the fields first.
 bool RunValidation(bool StopOnFirstError, std::vector<std::string> *Messages) {
   TDIFormFileObject &ret = CurrentReturn();
-  TDIFormValidation controller;
   ret.BuildELSData();
-  controller.SetTestReturn(ret.GetFieldBool(diTestReturn));
-  controller.LoadTagFile(ret.ELSLines);
+  TDIFormValidation &controller = LoadedController(ret.ELSLines, ret.GetFieldBool(diTestReturn));
   controller.StopOnFirstError = StopOnFirstError;
   const bool valid = controller.Validate();
   if (Messages) *Messages = controller.Messages;
@@ -98,9 +120,7 @@ bool ValidationVerdict() {
       gLastVerdict.Lines == ret.ELSLines && gLastVerdict.Refused == ret.ELSLines.Refused)
     return gLastVerdict.Valid;
   gLastVerdict.Known = false;
-  TDIFormValidation controller;
-  controller.SetTestReturn(testReturn);
-  controller.LoadTagFile(ret.ELSLines);
+  TDIFormValidation &controller = LoadedController(ret.ELSLines, testReturn);
   controller.StopOnFirstError = true;
   const bool valid = controller.Validate();
   // The day is read again: a run across midnight proves nothing for either day.
@@ -131,6 +151,9 @@ bool ValidateAndWriteELS() {
   if (target == ret.FileName)
     throw Exception("The ELS file would replace the return's data file");
   std::string text;
+  size_t size = 0;
+  for (const std::string &line : ret.ELSLines) size += line.size() + 2;
+  text.reserve(size);
   for (const std::string &line : ret.ELSLines) {
     text += line;
     text += "\r\n";

@@ -61,9 +61,10 @@ int32_t DoCommand(int32_t Command, const char *Param);
 // The open return; raises EDataFileNotInit when none is open.
 TDIFormFileObject &CurrentReturn();
 
-// The validation runs on the open return, each with a controller of its own.
-// Commands 2 and 3 ask only for the verdict; a run given the same tag lines,
-// test-return flag and day as the last one answers that run's verdict.
+// The validation runs on the open return, on one controller that the
+// library keeps. Commands 2 and 3 ask only for the verdict; a run given the
+// same tag lines, test-return flag and day as the last one answers that
+// run's verdict.
 bool ValidateReturn();
 bool ValidateAndWriteELS();
 std::vector<std::string> CollectValidationErrors();

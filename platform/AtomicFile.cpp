@@ -1,6 +1,8 @@
 #include "platform/AtomicFile.h"
 
 #include <dirent.h>
+#include <pthread.h>
+#include <sys/syscall.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -61,8 +63,8 @@ uint32_t Hash(std::string_view text) {
 }
 
 std::string Hex8(uint32_t value) {
-  char text[9];
-  std::snprintf(text, sizeof text, "%08x", value);
+  std::string text(8, '0');
+  for (int i = 7; i >= 0; --i, value >>= 4) text[static_cast<size_t>(i)] = "0123456789abcdef"[value & 15];
   return text;
 }
 
@@ -90,38 +92,75 @@ std::string TempPrefix(const std::string &fileName) {
 
 bool Alive(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
 
-// Removes the temporaries of fileName left by processes that have ended.
-void RemoveStaleTemporaries(const std::string &fileName) {
+// This process's number, asked once (and again in a child after a fork).
+std::atomic<pid_t> gSelf{0};
+pid_t Self() {
+  static const bool watched = [] {
+    ::pthread_atfork(nullptr, nullptr, [] { gSelf = 0; });
+    return true;
+  }();
+  (void)watched;
+  pid_t self = gSelf.load();
+  if (self == 0) gSelf = self = ::getpid();
+  return self;
+}
+
+// Removes the temporaries of fileName left by processes that have ended,
+// reading the entries of the folder open at dirFd.
+void RemoveStaleTemporaries(const std::string &fileName, int dirFd) {
   const std::string prefix = TempPrefix(fileName);
-  DIR *dir = ::opendir(FolderOf(fileName).c_str());
-  if (!dir) return;
-  const pid_t self = ::getpid();
-  while (const dirent *entry = ::readdir(dir)) {
-    std::string_view name = entry->d_name;
-    if (name.size() != TempLength || name.substr(0, prefix.size()) != prefix) continue;
-    const std::string owner(name.substr(prefix.size(), 8));
-    char *end = nullptr;
-    const unsigned long pid = std::strtoul(owner.c_str(), &end, 16);
-    if (*end != '\0' || pid == 0 || static_cast<pid_t>(pid) == self || Alive(static_cast<pid_t>(pid))) continue;
-    ::unlinkat(::dirfd(dir), entry->d_name, 0);
+  const pid_t self = Self();
+  alignas(8) char buffer[16384];
+  for (;;) {
+    const long n = ::syscall(SYS_getdents64, dirFd, buffer, sizeof buffer);
+    if (n <= 0) return;
+    // Room left for another entry means the folder has no more.
+    const bool last = static_cast<size_t>(n) + sizeof(dirent64) + 256 < sizeof buffer;
+    for (long at = 0; at < n;) {
+      const auto *entry = reinterpret_cast<const dirent64 *>(buffer + at);
+      at += entry->d_reclen;
+      std::string_view name = entry->d_name;
+      if (name.size() != TempLength || name.substr(0, prefix.size()) != prefix) continue;
+      const std::string owner(name.substr(prefix.size(), 8));
+      char *end = nullptr;
+      const unsigned long pid = std::strtoul(owner.c_str(), &end, 16);
+      if (*end != '\0' || pid == 0 || static_cast<pid_t>(pid) == self || Alive(static_cast<pid_t>(pid))) continue;
+      ::unlinkat(dirFd, entry->d_name, 0);
+    }
+    if (last) return;
   }
-  ::closedir(dir);
 }
 
 // The new content into the open temporary file fd, flushed to disk; 0 or
 // the errno of the failing step.
-int Fill(int fd, const struct stat *old, std::string_view content) {
+int Fill(int fd, const struct stat *old, std::string_view content, bool flush) {
   if (old && ::fchmod(fd, old->st_mode & 07777) != 0) return errno;
   if (!WriteAll(fd, content)) return errno;
-  if (::fsync(fd) != 0) return errno;
+  if (flush && ::fsync(fd) != 0) return errno;
   return 0;
+}
+
+// Whether the process may name an unnamed file through its descriptor alone
+// (which needs a privilege); found out at the first try.
+std::atomic<bool> gLinkByDescriptor{true};
+
+// Gives the unnamed file open at fd the name temp: through the descriptor
+// where the process may, else through its /proc path (selfPath). 0 or -1
+// with errno, as linkat.
+int LinkUnnamed(int fd, const std::string &selfPath, const std::string &temp) {
+  if (gLinkByDescriptor) {
+    if (::linkat(fd, "", AT_FDCWD, temp.c_str(), AT_EMPTY_PATH) == 0) return 0;
+    if (errno != ENOENT && errno != EPERM && errno != EINVAL && errno != EACCES) return -1;
+    gLinkByDescriptor = false;
+  }
+  return ::linkat(AT_FDCWD, selfPath.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW);
 }
 
 // An unnamed file with the content, given a temporary name in fileName's
 // folder; false (nothing left behind) where the file system or the system
 // has no unnamed files, or the name could not be given.
 bool WriteUnnamed(const std::string &fileName, const struct stat *old, std::string_view content,
-                  std::string &temp, int &err) {
+                  std::string &temp, int &err, bool flush) {
   Descriptor f;
   f.fd = ::open(FolderOf(fileName).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
   if (f.fd < 0) {
@@ -129,11 +168,11 @@ bool WriteUnnamed(const std::string &fileName, const struct stat *old, std::stri
     if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) err = errno;
     return false;
   }
-  if ((err = Fill(f.fd, old, content)) != 0) return false;
+  if ((err = Fill(f.fd, old, content, flush)) != 0) return false;
   const std::string self = "/proc/self/fd/" + std::to_string(f.fd);
   for (int attempt = 0; attempt <= 100; ++attempt) {
-    temp = TemporaryFileName(fileName, ::getpid(), gSerial++);
-    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+    temp = TemporaryFileName(fileName, Self(), gSerial++);
+    if (LinkUnnamed(f.fd, self, temp) == 0) {
       const int fd = f.fd;
       f.fd = -1;
       if (::close(fd) != 0) {
@@ -150,17 +189,17 @@ bool WriteUnnamed(const std::string &fileName, const struct stat *old, std::stri
 
 // A named temporary file with the content.
 bool WriteNamed(const std::string &fileName, const struct stat *old, std::string_view content,
-                std::string &temp, int &err) {
+                std::string &temp, int &err, bool flush) {
   Descriptor f;
   for (int attempt = 0; f.fd < 0; ++attempt) {
-    temp = TemporaryFileName(fileName, ::getpid(), gSerial++);
+    temp = TemporaryFileName(fileName, Self(), gSerial++);
     f.fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (f.fd < 0 && (errno != EEXIST || attempt > 100)) {
       err = errno;
       return false;
     }
   }
-  err = Fill(f.fd, old, content);
+  err = Fill(f.fd, old, content, flush);
   const int fd = f.fd;
   f.fd = -1;
   if (::close(fd) != 0 && err == 0) err = errno;
@@ -201,7 +240,9 @@ bool ReadWholeFile(const std::string &fileName, std::string &content) {
   }
 }
 
-bool SaveFileAtomically(const std::string &name, std::string_view content, int *error) {
+namespace {
+
+bool ReplaceFileContent(const std::string &name, std::string_view content, int *error, bool flush) {
   auto fail = [error](int err) {
     if (error) *error = err;
     return false;
@@ -225,20 +266,34 @@ bool SaveFileAtomically(const std::string &name, std::string_view content, int *
   // Made with the usual mode, which the kernel reduces by the creation mask.
   std::string temp;
   int err = 0;
-  if (!(gUnnamed && WriteUnnamed(fileName, oldFile, content, temp, err))) {
+  if (!(gUnnamed && WriteUnnamed(fileName, oldFile, content, temp, err, flush))) {
     if (err != 0) return fail(err);
-    if (!WriteNamed(fileName, oldFile, content, temp, err)) return fail(err);
+    if (!WriteNamed(fileName, oldFile, content, temp, err, flush)) return fail(err);
   }
   if (::rename(temp.c_str(), fileName.c_str()) != 0) {
     err = errno;
     ::unlink(temp.c_str());
     return fail(err);
   }
+  // The folder is flushed (so the rename lasts) and then read for stale
+  // temporaries, through the one descriptor.
   Descriptor dir;
   dir.fd = ::open(FolderOf(fileName).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir.fd >= 0) ::fsync(dir.fd);
-  RemoveStaleTemporaries(fileName);
+  if (dir.fd >= 0) {
+    if (flush) ::fsync(dir.fd);
+    RemoveStaleTemporaries(fileName, dir.fd);
+  }
   return true;
+}
+
+}  // namespace
+
+bool SaveFileAtomically(const std::string &name, std::string_view content, int *error) {
+  return ReplaceFileContent(name, content, error, true);
+}
+
+bool ReplaceRuntimeFile(const std::string &name, std::string_view content, int *error) {
+  return ReplaceFileContent(name, content, error, false);
 }
 
 }  // namespace zm

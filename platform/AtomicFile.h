@@ -30,6 +30,11 @@ bool ReadWholeFile(const std::string &fileName, std::string &content);
 // stays as it was and no temporary file remains.
 bool SaveFileAtomically(const std::string &fileName, std::string_view content, int *error = nullptr);
 
+// The same for a file that lives only while the processes that use it run
+// (the window messages' runtime files): readers still see the old content or
+// the new, but nothing is flushed to disk, as nothing of it outlasts a crash.
+bool ReplaceRuntimeFile(const std::string &fileName, std::string_view content, int *error = nullptr);
+
 // The name a temporary file of fileName takes in fileName's folder while
 // process owner saves it: ".~zm-", the hashes of the file's name and of the
 // machine's boot and process-number space, the owner and a serial number,

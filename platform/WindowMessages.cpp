@@ -181,7 +181,8 @@ bool SendPacket(int fd, const std::string &path, const TPacket &packet) {
 
 void WriteInfo(const std::string &folder, HWND window, const std::string &className,
                const std::string &title) {
-  if (!SaveFileAtomically(SocketPath(folder, window) + ".info", className + "\n" + title))
+  // A runtime file: replaced whole, never flushed (it means nothing after a crash).
+  if (!ReplaceRuntimeFile(SocketPath(folder, window) + ".info", className + "\n" + title))
     throw EWindowMessageError("Cannot publish the window " + className);
 }
 

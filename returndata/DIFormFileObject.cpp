@@ -36,8 +36,10 @@ bool TDIFormFileObject::GetTestReturn() {
 void TDIFormFileObject::HeaderMismatch() {}
 
 void TDIFormFileObject::AddELSTags() {
+  ELSLines.reserve(16);
   AddTag("AWR", "DI");
-  AddTag("ABB", IntToStr(DIFormYear));
+  static const std::string Year = IntToStr(DIFormYear);
+  AddTag("ABB", Year);
   AddTag("AAE", GetFieldValue(diTaxAgentNumber));
   AddTag("GLS", GetFieldValue(diEIN));
   AddTag("EBN", GetFieldValue(diABN));
@@ -50,6 +52,7 @@ void TDIFormFileObject::AddELSTags() {
   AddTag("FQG", GetFieldValue(diLatestPurchase));
   const TFieldList &claims = GetMultiValue(diClaimLines);
   const int lines = claims.Count() / 3;
+  ELSLines.reserve(ELSLines.size() + static_cast<size_t>(3 * lines + 3));
   for (int i = 0; i < lines; ++i) {
     const std::string &activity = claims[3 * i];
     const std::string &fuel = claims[3 * i + 1];

@@ -37,9 +37,15 @@ namespace {
 // The whole content of the open file f into file.
 void ReadAll(const FileHandle &f, TDataFile &file) {
   struct stat st;
-  if (::fstat(f.fd, &st) == 0 && st.st_size > 0) file.Bytes.reserve(static_cast<size_t>(st.st_size));
+  size_t expected = 0;  // the size the file has now; 0 when unknown
+  if (::fstat(f.fd, &st) == 0 && st.st_size > 0) {
+    expected = static_cast<size_t>(st.st_size);
+    file.Bytes.reserve(expected);
+  }
   char buffer[65536];
-  for (;;) {
+  // A file read up to its size needs no further read to meet its end (a
+  // save replaces a file whole, it never writes on in place).
+  while (expected == 0 || file.Bytes.size() < expected) {
     ssize_t n = ::read(f.fd, buffer, sizeof buffer);
     if (n < 0) {
       if (errno == EINTR) continue;
@@ -107,11 +113,12 @@ void TDataFile::WriteWord(uint16_t Value) {
 
 void TDataFile::Commit(const std::string &Path) const {
   // The old file is replaced only where it could have been written over.
-  struct stat old;
-  if (::stat(Path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
-    FileHandle check;
-    check.fd = ::open(Path.c_str(), O_WRONLY | O_CLOEXEC);
-    if (check.fd < 0) throw IOError(errno);
+  // (The permission is asked first; only a refusal needs a look at what the
+  // name is.)
+  if (::faccessat(AT_FDCWD, Path.c_str(), W_OK, AT_EACCESS) != 0) {
+    const int err = errno;
+    struct stat old;
+    if (::stat(Path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) throw IOError(err);
   }
   int err = 0;
   if (!SaveFileAtomically(Path, Bytes, &err)) throw IOError(err, true);

@@ -1,4 +1,6 @@
 // ELS tag lines of a return: "^", the three-letter tag and the trimmed value.
+#include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "returndata/FormFileObject.h"
@@ -63,21 +65,18 @@ bool TBaseFormFileObject::IsTagInAssociatedGroup(std::string_view Tag) const {
 }
 
 void TBaseFormFileObject::AddTag(std::string_view Tag, std::string_view Value) {
-  std::string value = Trim(Value);
+  std::string_view value = TrimView(Value);
   // A caret starts a tag and a line break ends a line: such a value would add
   // or change tags of the return's lines.
-  if (value.find_first_of("^\r\n") != std::string::npos) {
+  if (std::any_of(value.begin(), value.end(), [](char C) { return C == '^' || C == '\r' || C == '\n'; })) {
     ELSLines.Refused.emplace_back(Tag);
-    value.clear();
+    value = {};
   }
   if (Tag == ScheduleOpenTag) SelectELSSpec(value);
   if (!value.empty() || IsTagMandatory(Tag) || IsTagInAssociatedGroup(Tag)) {
-    std::string line;
-    line.reserve(1 + Tag.size() + value.size());
-    line += '^';
-    line += Tag;
-    line += value;
-    ELSLines.push_back(std::move(line));
+    std::string &line = ELSLines.emplace_back(1 + Tag.size() + value.size(), '^');
+    if (!Tag.empty()) std::memcpy(line.data() + 1, Tag.data(), Tag.size());
+    if (!value.empty()) std::memcpy(line.data() + 1 + Tag.size(), value.data(), value.size());
   }
 }
 

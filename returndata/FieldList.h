@@ -58,6 +58,8 @@ class TFieldList {
   int AddValues(std::unique_ptr<TFieldList> List);
   // The most entries a list of the data file can hold.
   static constexpr int MaxEntries = 65535;
+  // Makes room for Count entries.
+  void Reserve(int Count) { Items.reserve(static_cast<size_t>(Count < 0 ? 0 : Count)); }
   // Appends empty entries until entry Index exists. An index below 0 or at
   // MaxEntries or beyond is refused with the list's index error.
   void GrowTo(int Index);

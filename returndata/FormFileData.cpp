@@ -5,6 +5,7 @@
 // a multi-value list (u16 0xEEEE, u16 0xEEEE, u16 count, count entries); a
 // page block is u16 0xFFFF, u16 0xFFFF, u8 worksheet, u16 page, u16 count and
 // count entries. Numbers are little-endian.
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -56,6 +57,27 @@ void TFormFileObject::ReadHeader() {
     ForeignLoad = true;
     HeaderMismatch();
   }
+}
+
+// The bytes the entries of List take in the file (lists nested to any
+// depth counted without recursion).
+size_t TFormFileObject::EntriesSize(const TFieldList &List) {
+  size_t size = 0;
+  std::vector<const TFieldList *> pending{&List};
+  while (!pending.empty()) {
+    const TFieldList *list = pending.back();
+    pending.pop_back();
+    for (int i = 0; i < list->Count(); ++i) {
+      const TFieldEntry &entry = list->Entry(i);
+      if (entry.Values) {
+        size += 6;
+        pending.push_back(entry.Values.get());
+      } else {
+        size += 2 + entry.Text.size();
+      }
+    }
+  }
+  return size;
 }
 
 // Multi-value lists nested to any depth are written without recursion.
@@ -134,6 +156,11 @@ bool TFormFileObject::SaveToFile() {
   // The whole file is assembled (and every limit checked) before the file on
   // disk is touched.
   DataFile = std::make_unique<TDataFile>();
+  size_t size = Signature.size() + EntriesSize(Fields);
+  for (const auto &worksheet : Worksheets)
+    if (worksheet)
+      for (const auto &[p, page] : worksheet->Existing()) size += 9 + EntriesSize(*page);
+  DataFile->Bytes.reserve(size);
   WriteHeader();
   WriteEntries(Fields, -1, -1);
   WriteWorksheets();
@@ -155,6 +182,7 @@ void TFormFileObject::ReadEntry(TFieldList &List) {
       file.Skip(4);
       int count = file.ReadWord();
       stack.push_back(Frame{std::make_unique<TFieldList>(), count});
+      stack.back().list->Reserve(count);
     } else {
       uint16_t length = file.ReadWord();
       std::string_view bytes = file.Read(length);
@@ -207,6 +235,9 @@ bool TFormFileObject::LoadFromFile() {
     return true;
   }
   ReadHeader();
+  // Every entry takes at least two bytes: room for that many fields, within
+  // reason.
+  Fields.Reserve(static_cast<int>(std::min<size_t>((DataFile->Bytes.size() - DataFile->Position) / 2, 256)));
   while (!DataFile->Eof()) {
     if (DataFile->PeekMarker(WorksheetMarker))
       ReadWorksheetBlock();

@@ -229,6 +229,7 @@ class TFormFileObject : public TBaseFormFileObject {
   // Writes the entries of List; Worksheet and Page name a page (-1 for the
   // return's own fields) for the refusal messages.
   void WriteEntries(const TFieldList &List, int Worksheet, int Page);
+  static size_t EntriesSize(const TFieldList &List);
   void WriteWorksheets();
   void ReadEntry(TFieldList &List);
   void ReadWorksheetBlock();

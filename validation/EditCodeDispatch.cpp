@@ -33,6 +33,8 @@ const TEditTables &Tables() {
 }  // namespace
 
 void TEditCodeTable::Add(TEditRow Row) {
+  static int GroupSlots = 0;  // tables are built once, on one thread
+  if (Row.GroupWide && Row.GroupSlot < 0) Row.GroupSlot = GroupSlots++;
   const std::string Code = Row.Code;
   if (!FRows.emplace(Code, std::move(Row)).second) throw Exception("Edit code " + Code + " has more than one row");
 }
@@ -71,12 +73,27 @@ TValidationControl::TResolvedCodes TValidationControl::ResolveCodes(const std::v
 }
 
 void TValidationControl::RunResolved(const TTagItemDetail &Item, const TResolvedCodes &Codes, bool Notes) {
+  if (Codes.empty()) return;
   std::string Message;
   for (const TResolvedCode &C : Codes) {
     Message.clear();
     if (C.Row) {
       TEditCall Call{*this, Item};
-      if (EditRowApplies(*C.Row, Call)) C.Row->Run(Call, Message);
+      if (C.Row->Flags.Bits != 0 && !EditRowApplies(*C.Row, Call)) continue;
+      if (C.Row->GroupWide && C.Row->GroupSlot >= 0 && FGroup) {
+        // Once per group; later uses take the kept message.
+        if (static_cast<size_t>(C.Row->GroupSlot) >= FGroupResults.size())
+          FGroupResults.resize(static_cast<size_t>(C.Row->GroupSlot) + 1);
+        auto &[Number, Kept] = FGroupResults[static_cast<size_t>(C.Row->GroupSlot)];
+        if (Number != FGroupNumber) {
+          Kept.clear();
+          C.Row->Run(Call, Kept);
+          Number = FGroupNumber;
+        }
+        if (!Kept.empty()) AddError(C.Code, Kept, Item.Tag);
+        continue;
+      }
+      C.Row->Run(Call, Message);
     } else {
       Message = (Notes ? "Unknown Note " : "Unknown VEdit ") + C.Code;
     }

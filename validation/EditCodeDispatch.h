@@ -49,6 +49,12 @@ struct TEditRow {
   std::string Code;
   TEditFlags Flags;
   TEditRun Run;
+  // A rule whose inputs are all columns of the current group gives the same
+  // result on every row and field of the group: the controller runs it once
+  // per group and reuses its message (each use is still a finding of its
+  // own). The table numbers such rows (GroupSlot) for the controller's store.
+  bool GroupWide = false;
+  int GroupSlot = -1;
 };
 
 // Rows keyed by code, compared exactly.
@@ -176,26 +182,15 @@ constexpr TBHAll BHAll(const char *Tag) { return {Tag}; }
 
 // A rule row: the rule is called with the inputs, then Messages and
 // AddLineBreak (true only with the LineBreak flag).
-//
-// A rule whose inputs are all columns of the current group gives the same
-// result on every row and field of the group; it runs once per group and its
-// message is reused (each use is still a finding of its own).
 template <typename Rule, typename... Inputs>
 TEditRow EditRow(std::string Code, TEditFlags Flags, Rule RuleFn, Inputs... In) {
   const bool Break = Flags.Has(LineBreak);
   constexpr bool GroupWide = sizeof...(Inputs) > 0 && (std::is_same_v<Inputs, EditInput::TCol> && ...);
-  return TEditRow{Code, Flags, [Code, RuleFn, In..., Break](TEditCall &Call, std::string &Messages) {
-                    if constexpr (GroupWide) {
-                      const void *Key = &Code;  // this row's own capture: one key per row
-                      if (Call.Control.FindGroupResult(Key, Messages)) return;
-                      std::string Result;
-                      RuleFn(In.Get(Call)..., Result, Break);
-                      Call.Control.StoreGroupResult(Key, Result);
-                      Messages += Result;
-                    } else {
-                      RuleFn(In.Get(Call)..., Messages, Break);
-                    }
-                  }};
+  TEditRow Row{Code, Flags, [RuleFn, In..., Break](TEditCall &Call, std::string &Messages) {
+                 RuleFn(In.Get(Call)..., Messages, Break);
+               }};
+  Row.GroupWide = GroupWide;
+  return Row;
 }
 template <typename Rule, typename... Inputs>
   requires(!std::is_same_v<Rule, TEditFlags>)

@@ -104,17 +104,18 @@ void TValidationControl::CheckRefusedValues() {
 void TValidationControl::CheckInvalidTags() {
   for (int i = 0; i < Items.Count(); ++i) {
     const TTagItemDetail *Item = Items.Items(i);
-    if (Item->Tag != "ZZZ" && !SpecEntry(Item->Tag))
+    if (Item->Tag != "ZZZ" && !RunEntry(i))
       AddError("V3", Enclosed("Invalid tag (", Item->Tag), Item->Tag);
   }
 }
 
 void TValidationControl::CheckEndTag() {
   if (IsSchedule()) return;
-  const int End = Items.IndexOfTag("ZZZ");
-  if (End < 0)
+  // The first item of exactly "ZZZ" must be the last item.
+  const TTagItemDetail *End = FRunTagsReady ? FRunTags.Find(PackTag("ZZZ")) : Items.FindTag("ZZZ");
+  if (!End)
     AddError("V4", "Missing tag ZZZ", "ZZZ");
-  else if (End != Items.Count() - 1)
+  else if (End != Items.Items(Items.Count() - 1))
     AddError("V76", "No data should appear after tag ZZZ", "ZZZ");
 }
 
@@ -127,7 +128,7 @@ void TValidationControl::CheckDuplicateTags() {
   for (int i = 0; i < Items.Count(); ++i) {
     const std::string &Tag = Items.Items(i)->Tag;
     if (Tag.size() == 3) {
-      const uint32_t Key = PackUpperTag(Tag);
+      const uint32_t Key = RunKey(i);
       if (std::find(SeenPacked.begin(), SeenPacked.end(), Key) == SeenPacked.end()) {
         SeenPacked.push_back(Key);
         continue;
@@ -141,12 +142,26 @@ void TValidationControl::CheckDuplicateTags() {
         continue;
       }
     }
-    const TELSFormSpecDetail *Entry = SpecEntry(Tag);
+    const TELSFormSpecDetail *Entry = RunEntry(i);
     if (Entry && Entry->MaxOccurs == 0) AddError("V8", Enclosed("Duplicate tag (", Tag), Tag);
   }
 }
 
 // ---- Mandatory fields, length and data type ------------------------------------
+
+// What AnyValueBlank answers false for MultiValues(Tag): Tag has at least one
+// value and none is blank; read from the items without filling the cache.
+bool TValidationControl::EveryValueFilled(std::string_view Tag) {
+  if (Tag.size() != 3) return !AnyValueBlank(&MultiValues(Tag));
+  const uint32_t Key = PackUpperTag(Tag);
+  bool Any = false;
+  for (int i = 0; i < Items.Count(); ++i) {
+    if (RunKey(i) != Key) continue;
+    if (TrimView(Items.Items(i)->Value).empty()) return false;
+    Any = true;
+  }
+  return Any;
+}
 
 void TValidationControl::CheckMandatoryFields() {
   for (int i = 0; i < FSpec->Count(); ++i) {
@@ -156,7 +171,7 @@ void TValidationControl::CheckMandatoryFields() {
     if (Entry->GroupRange.empty())
       Complete = TagPresent(Entry->Tag) && !TagValue(Entry->Tag).empty();
     else
-      Complete = !AnyValueBlank(&MultiValues(Entry->Tag));
+      Complete = EveryValueFilled(Entry->Tag);
     if (!Complete)
       AddError("V17",
                Enclosed("Mandatory field not present or complete (",
@@ -168,7 +183,7 @@ void TValidationControl::CheckMandatoryFields() {
 void TValidationControl::CheckDataTypes() {
   for (int i = 0; i < Items.Count(); ++i) {
     const TTagItemDetail *Item = Items.Items(i);
-    const TELSFormSpecDetail *Entry = SpecEntry(Item->Tag);
+    const TELSFormSpecDetail *Entry = RunEntry(i);
     if (!Entry || Item->Value.empty()) continue;
     if (Entry->MaxLength > 0) {
       std::string Message;
@@ -214,14 +229,21 @@ void TValidationControl::ValidateFields() {
 
 void TValidationControl::ValidateField(int SpecIndex) {
   const TELSFormSpecDetail *Entry = FSpec->Items(SpecIndex);
+  const bool Repeats = Entry->MaxOccurs > 0 && Entry->GroupRange.empty();
+  // A field without codes to run (N codes never run) and without repeats to
+  // count has nothing to check.
+  const auto &[VCodes, MCodes] = FSpecTables->EntryCodes[static_cast<size_t>(SpecIndex)];
+  if (VCodes.empty() && MCodes.empty() && !Repeats) return;
   if (const TTagItemDetail *Item = FindTag(Entry->Tag)) {
     RunEntryCodes(*Item, SpecIndex);
-    if (Entry->MaxOccurs > 0 && Entry->GroupRange.empty()) CheckRepeats(SpecIndex, *Item);
+    if (Repeats) CheckRepeats(SpecIndex, *Item);
   } else {
-    TTagItemDetail Substitute;
-    Substitute.Tag = Entry->Tag;
-    Substitute.Description = Entry->Description;
-    RunEntryCodes(Substitute, SpecIndex);
+    // The substitute lives while the entry's codes run; its texts keep their
+    // storage for the next one.
+    FSubstitute.Tag.assign(Entry->Tag);
+    FSubstitute.Description.assign(Entry->Description);
+    FSubstitute.Value.clear();
+    RunEntryCodes(FSubstitute, SpecIndex);
   }
 }
 
@@ -238,7 +260,7 @@ void TValidationControl::CheckRepeats(int SpecIndex, const TTagItemDetail &First
 
 void TValidationControl::BuildGroup(int SpecIndex) {
   TAssociatedGroupList &G = *FGroup;
-  FGroupResults.clear();
+  ++FGroupNumber;
   FGroupColumns.clear();
   G.ClearRows();
   G.TagNames.clear();
@@ -251,6 +273,14 @@ void TValidationControl::BuildGroup(int SpecIndex) {
     G.TagNames.push_back(FSpec->Items(k)->Tag);
     if (FSpec->Items(k)->Tag == EndTag) break;
   }
+  FGroupKeys.clear();
+  FGroupKeysFor = nullptr;
+  bool Packable = true;
+  for (const std::string &Name : G.TagNames) Packable = Packable && Name.size() == 3;
+  if (Packable) {
+    for (const std::string &Name : G.TagNames) FGroupKeys.push_back(PackUpperTag(Name));
+    FGroupKeysFor = &G.TagNames;
+  }
 
   int Start = -1;
   for (const std::string &Tag : G.TagNames) {
@@ -259,10 +289,18 @@ void TValidationControl::BuildGroup(int SpecIndex) {
   }
   if (Start < 0) return;
 
+  // The position of a tag among the group's tags (without regard to case).
+  auto Position = [&](const std::string &Tag) {
+    if (FGroupKeysFor != &G.TagNames || Tag.size() != 3) return G.IndexOfTagName(Tag);
+    const uint32_t Key = PackUpperTag(Tag);
+    for (size_t c = 0; c < FGroupKeys.size(); ++c)
+      if (FGroupKeys[c] == Key) return static_cast<int>(c);
+    return -1;
+  };
   // Items after the last item of a group tag are left out.
   int Last = Start;
   for (int j = Items.Count() - 1; j > Start; --j)
-    if (G.IndexOfTagName(Items.Items(j)->Tag) >= 0) {
+    if (Position(Items.Items(j)->Tag) >= 0) {
       Last = j;
       break;
     }
@@ -270,7 +308,7 @@ void TValidationControl::BuildGroup(int SpecIndex) {
   int Next = 0;
   for (int j = Start; j <= Last; ++j) {
     const TTagItemDetail *Item = Items.Items(j);
-    const int c = G.IndexOfTagName(Item->Tag);
+    const int c = Position(Item->Tag);
     if (c >= 0) {
       if (c < Next) ++Row;
       Next = c + 1;
@@ -289,7 +327,7 @@ void TValidationControl::CheckGroup(int SpecIndex) {
   for (int r = 0; r < G.RowCount(); ++r) {
     const TTagItemList *Row = G.Rows(r);
     bool Faulty = Row->Count() != n;
-    for (int p = 0; !Faulty && p < n; ++p) Faulty = Row->Items(p)->Tag != G.TagNames[static_cast<size_t>(p)];
+    for (int p = 0; !Faulty && p < n; ++p) Faulty = !SameChars(Row->Items(p)->Tag, G.TagNames[static_cast<size_t>(p)]);
     if (Faulty) {
       AddError("V5", Enclosed("Tag missing or out of sequence in associated group (", Entry->GroupRange),
                Entry->Tag);
@@ -299,6 +337,19 @@ void TValidationControl::CheckGroup(int SpecIndex) {
 }
 
 // ---- Look-ups ------------------------------------------------------------------
+
+// Whether Tag is among the current group's tags (without regard to case); the
+// group's three-character tags are compared as packed numbers, kept while the
+// group stands.
+bool TValidationControl::GroupHasTag(std::string_view Tag) const {
+  const std::vector<std::string> &Names = FGroup->TagNames;
+  if (Tag.size() != 3 || FGroupKeysFor != &Names || FGroupKeys.size() != Names.size())
+    return FGroup->IndexOfTagName(Tag) >= 0;
+  const uint32_t Key = PackUpperTag(Tag);
+  for (uint32_t K : FGroupKeys)
+    if (K == Key) return true;
+  return false;
+}
 
 const std::vector<std::string> &TValidationControl::GroupColumn(std::string_view Tag) {
   for (const auto &[T, Column] : FGroupColumns)
@@ -323,7 +374,7 @@ TTagItemDetail *TValidationControl::FindTag(std::string_view Tag) const {
     Buffer[i] = C;
   }
   const std::string_view Upper(Buffer, Tag.size());
-  if (FGroup && FGroup->IndexOfTagName(Upper) >= 0) {
+  if (FGroup && GroupHasTag(Upper)) {
     if (FGroup->CurrentRow < 0 || FGroup->CurrentRow >= FGroup->RowCount()) return nullptr;
     return FGroup->Rows(FGroup->CurrentRow)->FindTag(Upper);
   }
@@ -338,19 +389,17 @@ const std::string &TValidationControl::TagValue(std::string_view Tag) const {
 
 const std::vector<std::string> &TValidationControl::MultiValues(std::string_view Tag) {
   if (std::vector<std::string> *Cached = FMultiValueCache.ValuesOf(Tag)) return *Cached;
-  auto Entry = std::make_unique<TTagMultiValueDetail>();
-  Entry->Tag = std::string(Tag);
+  TTagMultiValueDetail *Entry = FMultiValueCache.New();
+  Entry->Tag.assign(Tag);
   if (Tag.size() == 3) {
     const uint32_t Key = PackUpperTag(Tag);
-    for (int i = 0; i < Items.Count(); ++i) {
-      const TTagItemDetail *Item = Items.Items(i);
-      if (Item->Tag.size() == 3 && PackUpperTag(Item->Tag) == Key) Entry->Values.push_back(Item->Value);
-    }
+    for (int i = 0; i < Items.Count(); ++i)
+      if (RunKey(i) == Key) Entry->Values.push_back(Items.Items(i)->Value);
   } else {
     for (int i = 0; i < Items.Count(); ++i)
       if (SameText(Items.Items(i)->Tag, Tag)) Entry->Values.push_back(Items.Items(i)->Value);
   }
-  return FMultiValueCache.Add(std::move(Entry))->Values;
+  return Entry->Values;
 }
 
 // ---- Codes answered by the controller -----------------------------------------------

@@ -99,10 +99,7 @@ void TTagItemList::Clear() {
   FItems.clear();
 }
 
-TTagItemDetail *TTagItemList::Items(int Index) const {
-  if (Index < 0 || Index >= Count()) throw EListError::IndexError(Index);
-  return FItems[static_cast<size_t>(Index)].get();
-}
+void TTagItemList::RaiseIndexError(int Index) { throw EListError::IndexError(Index); }
 
 int TTagItemList::IndexOfTag(std::string_view Tag) const {
   for (size_t i = 0; i < FItems.size(); ++i)

@@ -49,7 +49,10 @@ class TTagItemList {
   void Clear();
   int Count() const { return static_cast<int>(FItems.size()); }
   // Raises EListError for an index out of range.
-  TTagItemDetail *Items(int Index) const;
+  TTagItemDetail *Items(int Index) const {
+    if (Index < 0 || Index >= Count()) RaiseIndexError(Index);
+    return FItems[static_cast<size_t>(Index)].get();
+  }
 
   // First item whose Tag equals Tag exactly (case-sensitive); -1 / none.
   int IndexOfTag(std::string_view Tag) const;
@@ -60,6 +63,7 @@ class TTagItemList {
  private:
   std::vector<std::unique_ptr<TTagItemDetail>> FItems;
   std::vector<std::unique_ptr<TTagItemDetail>> FSpare;  // emptied items for New
+  [[noreturn]] static void RaiseIndexError(int Index);
 };
 
 // The rows of one associated group (tags such as "GLU-GLW" that repeat

@@ -15,7 +15,20 @@ TTagMultiValueDetail *TTagMultiValueList::Add(std::unique_ptr<TTagMultiValueDeta
   return FItems.back().get();
 }
 
-void TTagMultiValueList::Clear() { FItems.clear(); }
+TTagMultiValueDetail *TTagMultiValueList::New() {
+  if (FSpare.empty()) return Add(std::make_unique<TTagMultiValueDetail>());
+  std::unique_ptr<TTagMultiValueDetail> Detail = std::move(FSpare.back());
+  FSpare.pop_back();
+  return Add(std::move(Detail));
+}
+
+void TTagMultiValueList::Clear() {
+  for (auto &Item : FItems) {
+    Item->Clear();
+    FSpare.push_back(std::move(Item));
+  }
+  FItems.clear();
+}
 
 TTagMultiValueDetail *TTagMultiValueList::Items(int Index) const {
   if (Index < 0 || Index >= Count()) throw EListError::IndexError(Index);

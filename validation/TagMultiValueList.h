@@ -24,6 +24,9 @@ class TTagMultiValueList {
   TTagMultiValueList &operator=(const TTagMultiValueList &) = delete;
 
   TTagMultiValueDetail *Add(std::unique_ptr<TTagMultiValueDetail> Detail);
+  // Adds an empty entry: one emptied by an earlier Clear where there is one.
+  TTagMultiValueDetail *New();
+  // Empties the list; the entries are kept aside, emptied, for New.
   void Clear();
   int Count() const { return static_cast<int>(FItems.size()); }
   TTagMultiValueDetail *Items(int Index) const;  // EListError out of range
@@ -33,6 +36,7 @@ class TTagMultiValueList {
 
  private:
   std::vector<std::unique_ptr<TTagMultiValueDetail>> FItems;
+  std::vector<std::unique_ptr<TTagMultiValueDetail>> FSpare;
 };
 
 }  // namespace zm

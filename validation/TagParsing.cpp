@@ -3,6 +3,7 @@
 #include "returndata/ELSFormSpecList.h"
 #include "returndata/Text.h"
 #include "validation/ScheduleValidation.h"
+#include "validation/TagKey.h"
 #include "validation/ValidationControl.h"
 
 namespace zm {
@@ -20,17 +21,32 @@ bool StartsWithUpper(const std::string &Line, std::string_view Head) {
   return true;
 }
 
+// Whether Text holds "^", CR or LF.
+bool HasBreakChar(std::string_view Text) {
+  for (const char C : Text)
+    if (C == '^' || C == '\r' || C == '\n') return true;
+  return false;
+}
+
 }  // namespace
 
 void TValidationControl::LoadTagFile(const TELSLines &Lines) {
   RefusedTags = Lines.Refused;
-  TagLines.clear();
-  FTagText.clear();
-  FTagStarts.clear();
+  FTagTextReady = false;
+  FTagsPresent.Reset(0);
   Items.Clear();
   DiscardGroup();
   FSchedules.Clear();
   FSchedulesByName.Clear();
+  // The lines of this section go into the texts of the last load where there
+  // are any (their storage is used again); the list ends after the last line
+  // given, also when a schedule section cannot be made.
+  size_t Count = 0;
+  struct TTrim {
+    std::vector<std::string> &Lines;
+    size_t &Count;
+    ~TTrim() { Lines.resize(Count); }
+  } Trim{TagLines, Count};
   TagLines.reserve(Lines.size());
   std::string ScheduleName;
   int ScheduleIndex = -1;
@@ -41,17 +57,199 @@ void TValidationControl::LoadTagFile(const TELSLines &Lines) {
     } else if (StartsWithUpper(Line, "^ZZZ") && !ScheduleName.empty()) {
       ScheduleName.clear();
     }
-    if (ScheduleName.empty())
-      TagLines.push_back(Line);
-    else
+    if (ScheduleName.empty()) {
+      if (Count < TagLines.size())
+        TagLines[Count].assign(Line);
+      else
+        TagLines.push_back(Line);
+      ++Count;
+    } else {
       FSchedules.Items(ScheduleIndex)->TagLines.push_back(Line);
+    }
   }
+  TagLines.resize(Count);
   ParseTagText();
   for (int i = 0; i < FSchedules.Count(); ++i) FSchedules.Items(i)->ParseTagText();
 }
 
 void TValidationControl::ParseTagText() {
   Items.Clear();
+  FTagTextReady = false;
+  // The text (every line followed by CR LF) must begin with "^".
+  if (TagLines.empty() || TagLines[0].empty() || TagLines[0][0] != '^') {
+    IndexPresentTags();
+    throw Exception("Tag file is invalid");
+  }
+  // The keys of the usual lines are taken while they are parsed; a parse
+  // that fails indexes every line all the same.
+  FPresentKeys.clear();
+  struct TIndexOnFailure {
+    TValidationControl &C;
+    bool Done = false;
+    ~TIndexOnFailure() {
+      if (Done) return;
+      try {
+        C.IndexPresentTags();
+      } catch (...) {  // no room: the parse's own error passes on
+      }
+    }
+  } IndexOnFailure{*this};
+
+  // The text is read line by line: each line's characters, then its CR
+  // (with a look at the first character of the next line) and its LF.
+  // The tag and value read so far: in the two texts, or (for a usual line
+  // taken whole) as views into the line, copied only into the item.
+  std::string Tag;
+  std::string Value;
+  bool InLine = false;
+  std::string_view LineTag, LineValue;
+  auto Pending = [&] { return InLine || !Tag.empty(); };
+  // Makes the texts hold what was read, for reading on character by character.
+  auto Own = [&] {
+    if (!InLine) return;
+    Tag.assign(LineTag);
+    Value.assign(LineValue);
+    InLine = false;
+  };
+  // The item of the tag read so far; its description from the specification.
+  auto Emit = [&](bool EndOfFile) {
+    const std::string_view T = InLine ? LineTag : std::string_view(Tag);
+    const std::string_view V = InLine ? LineValue : std::string_view(Value);
+    TTagItemDetail *Item = Items.New();
+    const TELSFormSpecDetail *Entry = EndOfFile ? nullptr : SpecEntry(T);
+    if (Entry)
+      Item->Description.assign(Entry->Description);
+    else
+      Item->Description.assign(EndOfFile ? std::string_view("End of file") : std::string_view("Invalid / unknown item"));
+    Item->Tag.assign(T);
+    Item->Value.assign(V);
+    Tag.clear();
+    Value.clear();
+    InLine = false;
+  };
+  // A run of characters without CR.
+  auto ReadChars = [&](std::string_view Chars) {
+    size_t i = 0;
+    const size_t n = Chars.size();
+    while (i < n) {
+      const char C = Chars[i];
+      if (C == '\n') {
+        ++i;
+      } else if (C == '^') {
+        if (!Tag.empty()) Emit(false);
+        ++i;
+      } else {
+        // A run of other characters: the first three of a tag make the tag,
+        // the rest goes to the value.
+        size_t End = i;
+        while (End < n && Chars[End] != '\n' && Chars[End] != '\r' && Chars[End] != '^') ++End;
+        while (i < End && Tag.size() < 3) Tag += Chars[i++];
+        Value.append(Chars, i, End - i);
+        i = End;
+      }
+    }
+  };
+  const size_t Lines = TagLines.size();
+  for (size_t L = 0; L < Lines; ++L) {
+    const std::string &Line = TagLines[L];
+    const std::string_view Chars(Line);
+    // The usual line, "^", a three-character tag and a value without "^", CR
+    // or LF, is taken whole.
+    if (Chars.size() >= 4 && Chars[0] == '^' && !HasBreakChar(Chars.substr(1))) {
+      if (Pending()) Emit(false);
+      LineTag = Chars.substr(1, 3);
+      LineValue = Chars.substr(4);
+      InLine = true;
+      FPresentKeys.push_back(PackTag(LineTag));
+    } else if (Chars.find('\r') == std::string_view::npos) {
+      PresentKeysOfLine(L);
+      Own();
+      ReadChars(Chars);
+    } else {
+      PresentKeysOfLine(L);
+      Own();
+      // A CR inside a line ends a line of the text as well.
+      size_t Start = 0;
+      for (size_t p = Chars.find('\r'); p != std::string_view::npos; p = Chars.find('\r', Start)) {
+        ReadChars(Chars.substr(Start, p - Start));
+        if (Tag.size() < 3) throw Exception("Invalid tag value found. Tag is not 3 characters in length");
+        // The character two places after this CR: in the line, or the CR
+        // or LF that end it.
+        const size_t Two = p + 2;
+        const char After = Two < Chars.size() ? Chars[Two] : Two == Chars.size() ? '\r' : '\n';
+        if (!Value.empty() && After != '^') Value += ' ';
+        Start = p + 1;
+      }
+      ReadChars(Chars.substr(Start));
+    }
+    // The CR that ends the line, and the LF after it.
+    if (!InLine && Tag.size() < 3)
+      throw Exception("Invalid tag value found. Tag is not 3 characters in length");
+    // A continuation line joins its tag's value with one blank.
+    const bool ValueRead = InLine ? !LineValue.empty() : !Value.empty();
+    if (ValueRead && L + 1 < Lines && (TagLines[L + 1].empty() || TagLines[L + 1][0] != '^')) {
+      Own();
+      Value += ' ';
+    }
+  }
+  if (Pending()) Emit((InLine ? LineTag : std::string_view(Tag)) == "ZZZ");
+  IndexOnFailure.Done = true;
+  FillPresentTags();
+}
+
+std::string TValidationControl::TagDescription(std::string_view Tag) const {
+  const TELSFormSpecDetail *Entry = SpecEntry(Tag);
+  return Entry ? Entry->Description : std::string("Invalid / unknown item");
+}
+
+// The three characters after each "^" of the text, packed, for TagPresent's
+// usual tag; read from the lines as the text would hold them.
+void TValidationControl::PresentKeysOfLine(size_t L) {
+  const size_t Lines = TagLines.size();
+  // The character at Offset of the text from the start of line L; false past
+  // the end of the text.
+  auto CharAt = [&](size_t L, size_t Offset, char &C) {
+    while (L < Lines) {
+      const std::string &Line = TagLines[L];
+      if (Offset < Line.size()) {
+        C = Line[Offset];
+        return true;
+      }
+      if (Offset - Line.size() < 2) {
+        C = Offset == Line.size() ? '\r' : '\n';
+        return true;
+      }
+      Offset -= Line.size() + 2;
+      ++L;
+    }
+    return false;
+  };
+  const std::string &Line = TagLines[L];
+  for (size_t q = Line.find('^'); q != std::string::npos; q = Line.find('^', q + 1)) {
+      char Key[3];
+      if (q + 3 < Line.size()) {
+        Key[0] = Line[q + 1], Key[1] = Line[q + 2], Key[2] = Line[q + 3];
+      } else if (!CharAt(L, q + 1, Key[0]) || !CharAt(L, q + 2, Key[1]) || !CharAt(L, q + 3, Key[2])) {
+        continue;
+      }
+      FPresentKeys.push_back(PackTag(std::string_view(Key, 3)));
+  }
+}
+
+void TValidationControl::FillPresentTags() {
+  FTagsPresent.Reset(FPresentKeys.size());
+  for (uint32_t K : FPresentKeys) FTagsPresent.AddFirst(K, &FTagText);
+}
+
+void TValidationControl::IndexPresentTags() {
+  FPresentKeys.clear();
+  for (size_t L = 0; L < TagLines.size(); ++L) PresentKeysOfLine(L);
+  FillPresentTags();
+}
+
+// The joined text and the positions of its "^", made when first asked.
+void TValidationControl::JoinTagText() const {
+  if (FTagTextReady) return;
   FTagText.clear();
   size_t Size = 0;
   for (const std::string &Line : TagLines) Size += Line.size() + 2;
@@ -62,64 +260,25 @@ void TValidationControl::ParseTagText() {
   }
   FTagStarts.clear();
   for (size_t p = FTagText.find('^'); p != std::string::npos; p = FTagText.find('^', p + 1)) FTagStarts.push_back(p);
-  const std::string &Text = FTagText;
-  if (Text.empty() || Text[0] != '^') throw Exception("Tag file is invalid");
-
-  std::string Tag;
-  std::string Value;
-  // The item of the tag read so far; its description from the specification.
-  auto Emit = [&](bool EndOfFile) {
-    TTagItemDetail *Item = Items.New();
-    const TELSFormSpecDetail *Entry = EndOfFile ? nullptr : SpecEntry(Tag);
-    Item->Description.assign(EndOfFile ? "End of file" : Entry ? Entry->Description : "Invalid / unknown item");
-    Item->Tag.assign(Tag);
-    Item->Value.assign(Value);
-    Tag.clear();
-    Value.clear();
-  };
-  const size_t n = Text.size();
-  size_t i = 0;
-  while (i < n) {
-    const char C = Text[i];
-    if (C == '\n') {
-      ++i;
-    } else if (C == '\r') {
-      if (Tag.size() < 3) throw Exception("Invalid tag value found. Tag is not 3 characters in length");
-      // A continuation line joins its tag's value with one blank.
-      if (!Value.empty() && i + 2 < n && Text[i + 2] != '^') Value += ' ';
-      ++i;
-    } else if (C == '^') {
-      if (!Tag.empty()) Emit(false);
-      ++i;
-    } else {
-      // A run of other characters: the first three of a tag make the tag,
-      // the rest goes to the value.
-      size_t End = i;
-      while (End < n && Text[End] != '\n' && Text[End] != '\r' && Text[End] != '^') ++End;
-      while (i < End && Tag.size() < 3) Tag += Text[i++];
-      Value.append(Text, i, End - i);
-      i = End;
-    }
-  }
-  if (!Tag.empty()) Emit(Tag == "ZZZ");
-}
-
-std::string TValidationControl::TagDescription(std::string_view Tag) const {
-  const TELSFormSpecDetail *Entry = SpecEntry(Tag);
-  return Entry ? Entry->Description : std::string("Invalid / unknown item");
+  FTagTextReady = true;
 }
 
 bool TValidationControl::TagPresent(std::string_view Tag) const {
   // The upper-cased tag, on the stack for the usual short tag.
   char Short[16];
-  if (Tag.size() > sizeof Short) return FTagText.find("^" + UpperCase(Tag)) != std::string::npos;
+  if (Tag.size() > sizeof Short) {
+    JoinTagText();
+    return FTagText.find("^" + UpperCase(Tag)) != std::string::npos;
+  }
   for (size_t i = 0; i < Tag.size(); ++i) {
     char C = Tag[i];
     if (C >= 'a' && C <= 'z') C = static_cast<char>(C - 'a' + 'A');
     Short[i] = C;
   }
-  // Every "^" of the text is known: compare what follows each.
   const std::string_view Text(FTagText), Key(Short, Tag.size());
+  if (Key.size() == 3) return FTagsPresent.Find(PackTag(Key)) != nullptr;
+  JoinTagText();
+  // Every "^" of the text is known: compare what follows each.
   for (size_t p : FTagStarts)
     if (Text.substr(p + 1, Key.size()) == Key) return true;
   return false;

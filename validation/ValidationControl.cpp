@@ -89,15 +89,33 @@ bool TValidationControl::IsSchedule() const { return dynamic_cast<const TSchedul
 
 void TValidationControl::IndexRunTags() {
   FRunTags.Reset(static_cast<size_t>(Items.Count()));
+  FRunEntries.clear();
+  FRunEntries.reserve(static_cast<size_t>(Items.Count()));
+  FRunKeys.clear();
+  FRunKeys.reserve(static_cast<size_t>(Items.Count()));
   for (int i = 0; i < Items.Count(); ++i) {
     TTagItemDetail *Item = Items.Items(i);
     if (Item->Tag.size() == 3) FRunTags.AddFirst(PackTag(Item->Tag), Item);  // the first item of a tag wins
+    FRunEntries.push_back(SpecEntry(Item->Tag));
+    FRunKeys.push_back(Item->Tag.size() == 3 ? PackUpperTag(Item->Tag) : NoRunKey);
   }
   FRunTagsReady = true;
 }
 
+uint32_t TValidationControl::RunKey(int Index) const {
+  if (FRunTagsReady) return FRunKeys[static_cast<size_t>(Index)];
+  const std::string &Tag = Items.Items(Index)->Tag;
+  return Tag.size() == 3 ? PackUpperTag(Tag) : NoRunKey;
+}
+
+const TELSFormSpecDetail *TValidationControl::RunEntry(int Index) const {
+  return FRunTagsReady ? FRunEntries[static_cast<size_t>(Index)] : SpecEntry(Items.Items(Index)->Tag);
+}
+
 bool TValidationControl::Validate() {
   Messages.clear();
+  FListed.clear();
+  FListedCount = 0;
   FMultiValueCache.Clear();
   DiscardGroup();  // a group of an earlier run must not answer look-ups
   if (FOnBeforeValidate) FOnBeforeValidate(this);
@@ -142,16 +160,25 @@ void TValidationControl::AddError(const std::string &Code, const std::string &Me
     const size_t Dash = Rest.find(" - ");
     if (Dash != std::string::npos) Text = Text.substr(0, 8) + Rest.substr(0, Dash) + ")";
   }
-  bool Listed = false;
-  for (const std::string &M : Messages)
-    if (SameText(M, Text)) {
-      Listed = true;
-      break;
-    }
-  if (!Listed) Messages.push_back(Text);
+  if (!Listed(Text)) Messages.push_back(Text);
   if (!Code.empty() && Code[0] == 'V') Valid = false;
   if (FOnError) FOnError(Code, Text, Tag);
   if (StopOnFirstError && !Valid) throw EAbort();
+}
+
+// Whether Messages holds Text without regard to case; when not, Text is
+// taken into the listed texts (the caller appends it). Texts that came into
+// Messages otherwise (a schedule's findings, a caller's changes) are taken in
+// first.
+bool TValidationControl::Listed(const std::string &Text) {
+  if (FListedCount > Messages.size()) {
+    FListed.clear();
+    FListedCount = 0;
+  }
+  for (; FListedCount < Messages.size(); ++FListedCount) FListed.insert(UpperCase(Messages[FListedCount]));
+  if (!FListed.insert(UpperCase(Text)).second) return true;
+  ++FListedCount;  // the text the caller appends now
+  return false;
 }
 
 void TValidationControl::SetTestReturn(bool Value) {
@@ -204,21 +231,8 @@ void TValidationControl::GetExternalValue(const std::string &, std::string &Valu
 
 void TValidationControl::DiscardGroup() {
   if (FGroup) FSpareGroup = std::move(FGroup);  // answers nothing from now on
-  FGroupResults.clear();
+  ++FGroupNumber;
   FGroupColumns.clear();
-}
-
-bool TValidationControl::FindGroupResult(const void *RowKey, std::string &Message) const {
-  for (const auto &[K, M] : FGroupResults)
-    if (K == RowKey) {
-      Message += M;
-      return true;
-    }
-  return false;
-}
-
-void TValidationControl::StoreGroupResult(const void *RowKey, const std::string &Message) {
-  FGroupResults.emplace_back(RowKey, Message);
 }
 
 }  // namespace zm

@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -175,12 +176,6 @@ class TValidationControl {
   // group stands. Only while there is a group.
   const std::vector<std::string> &GroupColumn(std::string_view Tag);
 
-  // Results of rules over whole columns of the current group, kept while the
-  // group stands, by a key of the row: appends a kept result and answers
-  // true, else false.
-  bool FindGroupResult(const void *RowKey, std::string &Message) const;
-  void StoreGroupResult(const void *RowKey, const std::string &Message);
-
   // Edit codes answered by the controller itself; each appends its message.
   void CheckValidValue(const TTagItemDetail &Item, std::string &Message);      // V35
   void CheckTagSequence(const std::string &Code, std::string &Message);        // V77, V451
@@ -224,7 +219,16 @@ class TValidationControl {
   const TELSFormSpecList *FSpec = nullptr;  // FSpecTables' specification
   std::unique_ptr<TAssociatedGroupList> FGroup;
   std::unique_ptr<TAssociatedGroupList> FSpareGroup;  // a discarded group, kept for the next one
-  std::vector<std::pair<const void *, std::string>> FGroupResults;  // row key, message
+  // The messages of the rules over whole columns of the current group, by
+  // the row's GroupSlot: the number of the group that made it, the message.
+  // Every group (and every discarding of one) takes a new number.
+  std::vector<std::pair<uint64_t, std::string>> FGroupResults;
+  uint64_t FGroupNumber = 1;
+  // The finding texts of Messages upper-cased, for AddError's test whether a
+  // text is listed; they stand for the first FListedCount entries.
+  std::unordered_set<std::string> FListed;
+  size_t FListedCount = 0;
+  bool Listed(const std::string &Text);
   std::deque<std::pair<std::string, std::vector<std::string>>> FGroupColumns;  // tag, column
   TScheduleValidationList FSchedules;
   TScheduleValidationList FSchedulesByName;
@@ -234,12 +238,38 @@ class TValidationControl {
   TNotifyEvent FOnAfterValidate;
   TValidationErrorEvent FOnError;
   std::string FScheduleName;
-  std::string FTagText;  // TagLines joined, each ended by CR LF
-  std::vector<size_t> FTagStarts;  // every position of "^" in FTagText
+  // TagLines joined, each ended by CR LF, and every position of "^" in it;
+  // made when first asked after a parse.
+  mutable std::string FTagText;
+  mutable std::vector<size_t> FTagStarts;
+  mutable bool FTagTextReady = false;
+  void JoinTagText() const;
+  // The three characters after each "^" of the text, packed.
+  TTagTable<const std::string> FTagsPresent;
+  std::vector<uint32_t> FPresentKeys;
+  void IndexPresentTags();
+  void PresentKeysOfLine(size_t Line);
+  void FillPresentTags();
   // While a run lasts (the items stay as they are): the first item of each
   // three-character tag by its packed tag; FindTag's quick way.
   TTagTable<TTagItemDetail> FRunTags;
+  // ... and the specification's entry of each item (none for an unknown tag).
+  std::vector<const TELSFormSpecDetail *> FRunEntries;
   bool FRunTagsReady = false;
+  const TELSFormSpecDetail *RunEntry(int Index) const;
+  // ... and each item's three-character tag packed upper-cased (NoRunKey for
+  // a tag of another length).
+  static constexpr uint32_t NoRunKey = 0xFFFFFFFFu;
+  std::vector<uint32_t> FRunKeys;
+  uint32_t RunKey(int Index) const;
+  // The current group's tags packed upper-cased (when all have three
+  // characters), and the list they were made from.
+  std::vector<uint32_t> FGroupKeys;
+  const std::vector<std::string> *FGroupKeysFor = nullptr;
+  bool GroupHasTag(std::string_view Tag) const;
+  bool EveryValueFilled(std::string_view Tag);
+  // The item a field's codes run on when its tag is absent.
+  TTagItemDetail FSubstitute;
   void IndexRunTags();
 
 };

@@ -21,6 +21,7 @@
 #include <sstream>
 #include <string>
 
+#include "bench/BenchRatio.h"
 #include "fieldaccess/tests/di_fixture.h"
 #include "fieldaccess/zm2008di.h"
 
@@ -70,11 +71,12 @@ bool PrepareReturn(const fs::path &Path) {
 }
 
 // One return as the hub handles it in bulk; false when a step fails.
-bool HubCycle(const char *Path) {
+// Minutes is the time taken the cycle sets (a tag of the lines).
+bool HubCycle(const char *Path, int Minutes = 15) {
   if (zmDoCommand(ZM_CMD_OPEN, Path, 0) != ZM_OK) return false;
   SetFieldPCharStr(16, "Claimant Pty Ltd");
   SetFieldPCharStr(18, "CLIENT-0042");
-  SetFieldNum(10, 15, 0);
+  SetFieldNum(10, Minutes, 0);
   SetFieldChecked(17);
   SetFieldPCharStr(19, "A. Agent");
   const bool ok = zmGetLastError()[0] == '\0' && zmDoCommand(ZM_CMD_VALIDATE, nullptr, 0) == ZM_OK &&
@@ -183,4 +185,51 @@ BENCHMARK(BM_HubCycleDisk)->Name("HubCycle/disk")->UseRealTime();
 BENCHMARK(BM_BareWriteFlushRenameMemory)->Name("BareWriteFlushRename/memory")->UseRealTime();
 BENCHMARK(BM_BareWriteFlushRenameDisk)->Name("BareWriteFlushRename/disk")->UseRealTime();
 
-BENCHMARK_MAIN();
+// The ratios, each measured in turns with its baseline in one run: the
+// cycle against the bare write-flush-rename of the same bytes, on the memory
+// file system (processor time) and on disk (real time, the flushes wait for
+// the disk). A last pair changes one field of the return in every cycle, so
+// that every cycle validates (a return opened again unchanged reuses the
+// verdict of its tag lines); its baseline writes the bytes of one of them.
+int main(int argc, char **argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+
+  struct TPair {
+    const char *name, *base;
+    zm::bench::TClock clock;
+    bool changing;
+    int rounds;
+  };
+  const TPair pairs[] = {
+      {"Library bulk road on a memory file system against the bare write-flush-rename", "/dev/shm",
+       zm::bench::TClock::Thread, false, 15},
+      {"Library bulk road on disk against the bare write-flush-rename", DiskBase(), zm::bench::TClock::Real, false, 7},
+      {"Library bulk road on a memory file system, the return changed in every cycle", "/dev/shm",
+       zm::bench::TClock::Thread, true, 15},
+  };
+  for (const TPair &pair : pairs) {
+    Workspace ws(pair.base);
+    const fs::path path = ws.dir / "1234.FRM";
+    if (ws.dir.empty() || !PrepareReturn(path) || !HubCycle(path.c_str())) {
+      std::printf("%s: cannot prepare the return\n", pair.name);
+      continue;
+    }
+    const std::string frm = ReadAll(path), els = ReadAll(ws.dir / "1234.ELS");
+    bool other = false;
+    const bool disk = pair.clock == zm::bench::TClock::Real;
+    zm::bench::PrintRatio(
+        pair.name,
+        [&] {
+          if (!HubCycle(path.c_str(), pair.changing && (other = !other) ? 16 : 15)) std::abort();
+        },
+        [&] {
+          WriteFlushRename(ws.dir, ".frm.tmp", "1234.FRM", frm);
+          WriteFlushRename(ws.dir, ".els.tmp", "1234.ELS", els);
+        },
+        pair.clock, pair.rounds, disk ? 0.3 : 0.05);
+  }
+  return 0;
+}

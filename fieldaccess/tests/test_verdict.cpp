@@ -57,5 +57,31 @@ TEST_F(VerdictTest, ANewDayIsValidatedAgain) {
   EXPECT_FALSE(fs::exists(dir / "1234.ELS"));
 }
 
+TEST_F(VerdictTest, TheKeptControllerFollowsEveryChange) {
+  // The findings list of one run never carries into the next.
+  EXPECT_TRUE(CollectValidationErrors().empty());
+  CurrentReturn().SetFieldValue(diMinutesTaken, "1234");
+  const std::vector<std::string> findings = CollectValidationErrors();
+  ASSERT_FALSE(findings.empty());
+  EXPECT_EQ(findings[0].substr(0, 5), "V7 - ");
+  EXPECT_EQ(DoCommand(cmdValidate, nullptr), dsNotValid);
+  CurrentReturn().SetFieldValue(diMinutesTaken, "15");
+  EXPECT_TRUE(CollectValidationErrors().empty());
+  EXPECT_EQ(DoCommand(cmdValidate, nullptr), dsDone);
+}
+
+TEST_F(VerdictTest, AReturnOpenedAgainIsJudgedByItsOwnLines) {
+  ASSERT_EQ(DoCommand(cmdValidate, nullptr), dsDone);
+  // The same file again: the same lines, the same verdict.
+  ASSERT_EQ(DoCommand(cmdOpen, (dir / "1234.FRM").c_str()), dsDone);
+  EXPECT_EQ(DoCommand(cmdValidate, nullptr), dsDone);
+  // Another return in its place: validated afresh.
+  CurrentReturn().SetFieldValue(diMinutesTaken, "1234");
+  ASSERT_EQ(DoCommand(cmdSave, nullptr), dsDone);
+  ASSERT_EQ(DoCommand(cmdOpen, (dir / "1234.FRM").c_str()), dsDone);
+  EXPECT_EQ(DoCommand(cmdWriteELS, nullptr), dsNotValid);
+  EXPECT_FALSE(fs::exists(dir / "1234.ELS"));
+}
+
 }  // namespace
 }  // namespace zm

@@ -1,6 +1,8 @@
 #include "validation/rules/DIFormRules.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "returndata/Text.h"
 #include "validation/rules/IdentifierChecks.h"
@@ -42,6 +44,16 @@ bool SameCode(std::string_view A, std::string_view B) {
     if (a != b) return false;
   }
   return true;
+}
+
+// A hash of Text upper-cased, going on from Seed (FNV-1a).
+std::size_t UpperHash(std::string_view Text, std::size_t Seed) {
+  std::size_t h = Seed;
+  for (char C : Text) {
+    if (C >= 'a' && C <= 'z') C = static_cast<char>(C - 'a' + 'A');
+    h = (h ^ static_cast<unsigned char>(C)) * 1099511628211ull;
+  }
+  return h;
 }
 
 // The entry at Index, or the empty text past the end.
@@ -136,11 +148,28 @@ bool RuleV1935(std::string_view EBN, std::string_view ECY, std::string &Messages
 bool RuleV1929(const TRuleList &GLU, const TRuleList &GLV, std::string &Messages, bool AddLineBreak) {
   // Both columns come from the same rows; a row missing from one reads as
   // an empty code.
+  // Each line goes into a hash table by its two codes (upper-cased); a line
+  // that meets an equal one there is a repeated combination.
   const std::size_t lines = std::max(GLU.size(), GLV.size());
+  std::size_t size = 16;
+  while (size < 2 * lines) size *= 2;
+  std::vector<std::size_t> slots(size, 0);  // line + 1, 0 for a free slot
   bool failed = false;
-  for (std::size_t i = 0; i < lines && !failed; ++i)
-    for (std::size_t j = i + 1; j < lines && !failed; ++j)
-      failed = SameCode(EntryAt(GLU, j), EntryAt(GLU, i)) && SameCode(EntryAt(GLV, j), EntryAt(GLV, i));
+  for (std::size_t i = 0; i < lines && !failed; ++i) {
+    const std::string_view activity = EntryAt(GLU, i), fuel = EntryAt(GLV, i);
+    std::size_t h = UpperHash(fuel, UpperHash(activity, 1469598103934665603ull) * 31 + activity.size());
+    for (std::size_t s = h & (size - 1);; s = (s + 1) & (size - 1)) {
+      if (slots[s] == 0) {
+        slots[s] = i + 1;
+        break;
+      }
+      const std::size_t j = slots[s] - 1;
+      if (SameCode(EntryAt(GLU, j), activity) && SameCode(EntryAt(GLV, j), fuel)) {
+        failed = true;
+        break;
+      }
+    }
+  }
   return AppendMessage(failed, AddLineBreak, "V1929 - A combination of Activity and Fuel type selected more than once",
                        Messages);
 }

@@ -142,6 +142,13 @@ TEST(TagParsing, TagPresentSearchesTheRawLines) {
   EXPECT_TRUE(V.TagPresent("gsn"));  // upper-cased, then a substring search
   EXPECT_TRUE(V.TagPresent("ZZZ"));
   EXPECT_FALSE(V.TagPresent("ABB"));
+  // A "^" inside a continuation line counts; text without one does not.
+  V.LoadTagFile({"^AWRDI", "more text ^fct", "^ZZZ"});
+  EXPECT_FALSE(V.TagPresent("FCT"));  // the lines are searched as they stand
+  V.LoadTagFile({"^AWRDI", "more text ^FCT", "^ZZZ"});
+  EXPECT_TRUE(V.TagPresent("fct"));
+  EXPECT_FALSE(V.TagPresent("MOR"));
+  EXPECT_TRUE(V.TagPresent("AWR"));
 }
 
 TEST(TagLists, ItemListLookUps) {

@@ -68,6 +68,22 @@ TEST(Findings, EachTextIsListedOnceButReportedEveryTime) {
   EXPECT_EQ(V.Messages, (Lines{"M501 - Name (X)", "v9 - odd", "V9 - Invalid text characters (X)\r"}));
   EXPECT_EQ(R.Events.size(), 4u);
   EXPECT_EQ(R.Events[1], "error M501|M501 - NAME (x)|GSN");
+  // The list as the caller leaves it counts: emptied, a text is listed again.
+  V.Messages.clear();
+  V.AddError("M501", "M501 - name (x)", "GSN");
+  EXPECT_EQ(V.Messages, Lines{"M501 - name (x)"});
+}
+
+TEST(Findings, ManyFindingsKeepTheirFirstOrder) {
+  test::TRowValidation V({});
+  Lines Expected;
+  for (int Round = 0; Round < 2; ++Round)
+    for (int i = 0; i < 500; ++i) {
+      const std::string Message = (Round ? "m" : "M") + std::to_string(i);
+      V.AddError("N" + std::to_string(i % 7), Message, "TAG");
+      if (!Round) Expected.push_back("N" + std::to_string(i % 7) + " - " + Message);
+    }
+  EXPECT_EQ(V.Messages, Expected);
 }
 
 TEST(Findings, StopOnFirstErrorEndsTheRunAtTheFirstVFinding) {

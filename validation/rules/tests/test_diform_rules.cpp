@@ -95,6 +95,7 @@ TEST_F(DIFormRules, ClaimLines) {
       {"V1929 three times, one message", Lines<RuleV1929>({"ROAD", "ROAD", "ROAD"}, {"DSL", "DSL", "DSL"}), v1929},
       {"V1929 different fuels", Lines<RuleV1929>({"ROAD", "ROAD"}, {"DSL", "LPG"}), ""},
       {"V1929 no lines", Lines<RuleV1929>({}, {}), ""},
+      {"V1929 codes that join alike", Lines<RuleV1929>({"AB", "A"}, {"C", "BC"}), ""},
       // V1934A to H take the fuel type column, then the activity column.
       {"V1934A like road", Lines<RuleV1934A>({"like"}, {"ROAD"}),
        "V1934A - Road transport or Burner use not valid with Like Fuels"},
