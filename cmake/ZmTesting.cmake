@@ -4,6 +4,10 @@ function(zm_add_test name)
   cmake_parse_arguments(ZT "" "" "SOURCES;LIBS;ENV" ${ARGN})
   add_executable(${name} ${ZT_SOURCES})
   target_link_libraries(${name} PRIVATE ${ZT_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  # The test's own code is built without optimisation and with line tables
+  # only: it builds in half the time, and the code under test is built as
+  # the program and the library are.
+  target_compile_options(${name} PRIVATE -O0 -g1)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES TIMEOUT 300)
   if(ZT_ENV)
