@@ -69,7 +69,10 @@ QToolButton *MakeSpeedButton(const char *name, const char *glyph) {
 }  // namespace
 
 std::string ClientSummary(const std::string &text) {
-  return text.size() > SummaryLength ? text.substr(0, SummaryLength) + "..." : text;
+  if (text.size() <= SummaryLength) return text;
+  std::string Summary = text.substr(0, SummaryLength);
+  Summary.append(3, '.');
+  return Summary;
 }
 
 TfmFinalisation::TfmFinalisation(QWidget *owner) : TChildForm(owner) {
