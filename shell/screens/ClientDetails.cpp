@@ -20,6 +20,7 @@
 #include "shell/controls/TextLbl.h"
 #include "shell/screens/ClaimGrid.h"
 #include "shell/screens/Finalisation.h"
+#include "shell/screens/ScreenControls.h"
 #include "validation/rules/IdentifierChecks.h"
 #include "validation/rules/RuleClock.h"
 #include "validation/rules/RuleDates.h"
@@ -36,16 +37,6 @@ QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text = {}) {
   auto *label = new QLabel(text, parent);
   label->setObjectName(name);
   return label;
-}
-
-QLabel *MakeHeader(QWidget *parent, const char *name, const QString &text) {
-  QLabel *header = MakeLabel(parent, name, text);
-  header->setFixedHeight(22);
-  header->setContentsMargins(8, 0, 8, 0);
-  QFont font = header->font();
-  font.setBold(true);
-  header->setFont(font);
-  return header;
 }
 
 QGroupBox *MakeGroup(QWidget *parent, const char *name) {
@@ -73,26 +64,6 @@ TEsDateEdit *MakeDateEdit(QWidget *parent, const char *name, int32_t epoch, int3
   edit->setProperty("Tag", field);
   edit->setFixedWidth(108);
   return edit;
-}
-
-QPushButton *MakeButton(QWidget *parent, const char *name, const char *caption) {
-  auto *button = new QPushButton(caption, parent);
-  button->setObjectName(name);
-  button->setMinimumWidth(80);
-  return button;
-}
-
-QToolButton *MakeSpeedButton(QWidget *parent, const char *name, const char *glyph) {
-  auto *button = new QToolButton(parent);
-  button->setObjectName(name);
-  button->setText(glyph);
-  QFont font = button->font();
-  font.setBold(true);
-  button->setFont(font);
-  button->setFixedSize(24, 24);
-  button->setAutoRaise(true);
-  button->setFocusPolicy(Qt::NoFocus);
-  return button;
 }
 
 // Runs a handler of the screen; an error it raises ends in an error box.
@@ -153,13 +124,13 @@ void TfmClientDetails::CreateControls() {
   lblClientDetailSummary = MakeLabel(this, "lblClientDetailSummary");
   lblClientDetailSummary->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   lblClientDetailSummary->setTextFormat(Qt::PlainText);
-  btnHelp = MakeSpeedButton(this, "btnHelp", "?");
+  btnHelp = MakeCornerButton("btnHelp", "?", this);
   btnHelp->setToolTip("Help");
-  btnAbout = MakeSpeedButton(this, "btnAbout", "i");
+  btnAbout = MakeCornerButton("btnAbout", "i", this);
 
   // The identifiers.
   CoolGroupBox2 = MakeGroup(this, "CoolGroupBox2");
-  lblClientTypeHeader = MakeHeader(CoolGroupBox2, "lblClientTypeHeader", "Client Details");
+  lblClientTypeHeader = MakeScreenHeader("lblClientTypeHeader", "Client Details", CoolGroupBox2);
   lblEIN = MakeLabel(CoolGroupBox2, "lblEIN", "Excise ID Number (EIN)");
   ebEIN = MakeTaxEdit(CoolGroupBox2, "ebEIN", 9, diEIN, 90);
   lblEINNote = MakeLabel(CoolGroupBox2, "lblEINNote", "Note: This is not a TFN");
@@ -213,7 +184,7 @@ void TfmClientDetails::CreateControls() {
 
   // The dates and the time.
   CoolGroupBox1 = MakeGroup(this, "CoolGroupBox1");
-  lblDatesHeader = MakeHeader(CoolGroupBox1, "lblDatesHeader", "Dates");
+  lblDatesHeader = MakeScreenHeader("lblDatesHeader", "Dates", CoolGroupBox1);
   lblEarliestPurchaseDate = MakeLabel(CoolGroupBox1, "lblEarliestPurchaseDate", "Earliest Fuel Purchase Date");
   ebEarliestPurchaseDate = MakeDateEdit(CoolGroupBox1, "ebEarliestPurchaseDate", 1935, diEarliestPurchase);
   lblLatestPurchaseDate = MakeLabel(CoolGroupBox1, "lblLatestPurchaseDate", "Latest Fuel Purchase Date");
@@ -243,21 +214,12 @@ void TfmClientDetails::CreateControls() {
   dateColumn->addWidget(lblDatesHeader);
   dateColumn->addLayout(dates);
 
-  btnNext = MakeButton(this, "btnNext", "&Next");
+  btnNext = MakeScreenButton("btnNext", "&Next", Qt::StrongFocus, this);
   btnNext->setToolTip("Go to the next screen in the series");
-  btnClose = MakeButton(this, "btnClose", "&Close");
+  btnClose = MakeScreenButton("btnClose", "&Close", Qt::StrongFocus, this);
 
   // The page.
-  auto *corner = new QVBoxLayout;
-  corner->setSpacing(2);
-  corner->addWidget(lblTaxZemra);
-  corner->addWidget(lblClientDetailSummary);
-  auto *top = new QHBoxLayout;
-  top->setSpacing(8);
-  top->addWidget(lblTitle, 1);
-  top->addLayout(corner);
-  top->addWidget(btnHelp, 0, Qt::AlignTop);
-  top->addWidget(btnAbout, 0, Qt::AlignTop);
+  QHBoxLayout *top = MakeScreenTop(lblTitle, lblTaxZemra, lblClientDetailSummary, btnHelp, btnAbout);
 
   auto *total = new QHBoxLayout;
   total->setSpacing(0);

@@ -10,6 +10,7 @@
 
 #include "returndata/Text.h"
 #include "shell/ColourScheme.h"
+#include "shell/screens/ScreenControls.h"
 
 namespace zm {
 
@@ -24,17 +25,6 @@ QLabel *MakeLabel(const char *name, const QString &text = {}) {
   return label;
 }
 
-// A coloured band across the top of a group box.
-QLabel *MakeHeader(const char *name, const QString &text) {
-  QLabel *header = MakeLabel(name, text);
-  header->setFixedHeight(22);
-  header->setContentsMargins(8, 0, 8, 0);
-  QFont font = header->font();
-  font.setBold(true);
-  header->setFont(font);
-  return header;
-}
-
 QGroupBox *MakeGroup(const char *name, QLabel *header) {
   auto *group = new QGroupBox;
   group->setObjectName(name);
@@ -43,27 +33,6 @@ QGroupBox *MakeGroup(const char *name, QLabel *header) {
   column->setSpacing(0);
   column->addWidget(header);
   return group;
-}
-
-QPushButton *MakeButton(const char *name, const char *caption, Qt::FocusPolicy focus) {
-  auto *button = new QPushButton(caption);
-  button->setObjectName(name);
-  button->setFocusPolicy(focus);
-  button->setMinimumWidth(80);
-  return button;
-}
-
-QToolButton *MakeSpeedButton(const char *name, const char *glyph) {
-  auto *button = new QToolButton;
-  button->setObjectName(name);
-  button->setText(glyph);
-  QFont font = button->font();
-  font.setBold(true);
-  button->setFont(font);
-  button->setFixedSize(24, 24);
-  button->setAutoRaise(true);
-  button->setFocusPolicy(Qt::NoFocus);
-  return button;
 }
 
 }  // namespace
@@ -101,11 +70,11 @@ void TfmFinalisation::CreateControls() {
   lblClientDetailSummary = MakeLabel("lblClientDetailSummary");
   lblClientDetailSummary->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   lblClientDetailSummary->setTextFormat(Qt::PlainText);
-  btnHelp = MakeSpeedButton("btnHelp", "?");
+  btnHelp = MakeCornerButton("btnHelp", "?");
   btnHelp->setToolTip("Help");
-  btnAbout = MakeSpeedButton("btnAbout", "i");
+  btnAbout = MakeCornerButton("btnAbout", "i");
 
-  lblFinishingActions = MakeHeader("lblFinishingActions", "Finishing Actions");
+  lblFinishingActions = MakeScreenHeader("lblFinishingActions", "Finishing Actions");
   grpbxFinishingActions = MakeGroup("grpbxFinishingActions", lblFinishingActions);
   chkbxSigned = new QCheckBox("User Has Signed The Form");
   chkbxSigned->setObjectName("chkbxSigned");
@@ -116,26 +85,17 @@ void TfmFinalisation::CreateControls() {
   actions->addStretch();
   static_cast<QVBoxLayout *>(grpbxFinishingActions->layout())->addLayout(actions);
 
-  lblBlankHeader = MakeHeader("lblBlankHeader", "");
+  lblBlankHeader = MakeScreenHeader("lblBlankHeader", "");
   grpbxBlank = MakeGroup("grpbxBlank", lblBlankHeader);
   static_cast<QVBoxLayout *>(grpbxBlank->layout())->addStretch();
 
-  btnPrev = MakeButton("btnPrev", "&Prev", Qt::NoFocus);
+  btnPrev = MakeScreenButton("btnPrev", "&Prev", Qt::NoFocus);
   btnPrev->setToolTip("Go to the previous screen in the series");
-  btnNext = MakeButton("btnNext", "&Next", Qt::StrongFocus);
+  btnNext = MakeScreenButton("btnNext", "&Next", Qt::StrongFocus);
   btnNext->setToolTip("Go to the next screen in the series");
-  btnClose = MakeButton("btnClose", "&Close", Qt::StrongFocus);
+  btnClose = MakeScreenButton("btnClose", "&Close", Qt::StrongFocus);
 
-  auto *corner = new QVBoxLayout;
-  corner->setSpacing(2);
-  corner->addWidget(lblTaxZemra);
-  corner->addWidget(lblClientDetailSummary);
-  auto *top = new QHBoxLayout;
-  top->setSpacing(8);
-  top->addWidget(lblTitle, 1);
-  top->addLayout(corner);
-  top->addWidget(btnHelp, 0, Qt::AlignTop);
-  top->addWidget(btnAbout, 0, Qt::AlignTop);
+  QHBoxLayout *top = MakeScreenTop(lblTitle, lblTaxZemra, lblClientDetailSummary, btnHelp, btnAbout);
 
   auto *bottom = new QHBoxLayout;
   bottom->addStretch();

@@ -23,6 +23,7 @@
 #include "shell/ScreenMessages.h"
 #include "shell/screens/Finalisation.h"
 #include "shell/screens/HeaderListBox.h"
+#include "shell/screens/ScreenControls.h"
 #include "validation/DIFormValidation.h"
 
 namespace zm {
@@ -58,29 +59,11 @@ QLabel *MakeLabel(const char *name, const QString &text = {}) {
   return label;
 }
 
-QPushButton *MakeButton(const char *name, const char *caption, Qt::FocusPolicy focus) {
-  auto *button = new QPushButton(caption);
-  button->setObjectName(name);
-  button->setFocusPolicy(focus);
-  button->setMinimumWidth(80);
-  return button;
-}
-
 QToolButton *MakeSpeedButton(const char *name, const char *caption) {
   auto *button = new QToolButton;
   button->setObjectName(name);
   button->setText(caption);
   button->setFocusPolicy(Qt::NoFocus);
-  return button;
-}
-
-QToolButton *MakeCornerButton(const char *name, const char *glyph) {
-  QToolButton *button = MakeSpeedButton(name, glyph);
-  button->setAutoRaise(true);
-  QFont font = button->font();
-  font.setBold(true);
-  button->setFont(font);
-  button->setFixedSize(24, 24);
   return button;
 }
 
@@ -204,13 +187,13 @@ void TfmValidation::CreateControls() {
   lblValidateStatus->setAlignment(Qt::AlignCenter);
   lblValidateStatus->setFont(bold);
 
-  btnViewELS = MakeButton("btnViewELS", ViewELSCaption, Qt::StrongFocus);
+  btnViewELS = MakeScreenButton("btnViewELS", ViewELSCaption, Qt::StrongFocus);
   btnViewELS->hide();
-  btnPrev = MakeButton("btnPrev", "&Prev", Qt::StrongFocus);
+  btnPrev = MakeScreenButton("btnPrev", "&Prev", Qt::StrongFocus);
   btnPrev->setToolTip("Go to the previous screen in the series");
-  btnNext = MakeButton("btnNext", "&Next", Qt::StrongFocus);
+  btnNext = MakeScreenButton("btnNext", "&Next", Qt::StrongFocus);
   btnNext->setToolTip("Go to the next screen in the series");
-  btnClose = MakeButton("btnClose", "&Close", Qt::StrongFocus);
+  btnClose = MakeScreenButton("btnClose", "&Close", Qt::StrongFocus);
 
   // The group: header band, the legend, the findings (with the ELS view in
   // the same place, behind them) and the two actions.
@@ -249,16 +232,7 @@ void TfmValidation::CreateControls() {
   group->addWidget(lblValidationHeader);
   group->addLayout(inner, 1);
 
-  auto *corner = new QVBoxLayout;
-  corner->setSpacing(2);
-  corner->addWidget(lblTaxZemra);
-  corner->addWidget(lblClientDetailSummary);
-  auto *top = new QHBoxLayout;
-  top->setSpacing(8);
-  top->addWidget(lblTitle, 1);
-  top->addLayout(corner);
-  top->addWidget(btnHelp, 0, Qt::AlignTop);
-  top->addWidget(btnAbout, 0, Qt::AlignTop);
+  QHBoxLayout *top = MakeScreenTop(lblTitle, lblTaxZemra, lblClientDetailSummary, btnHelp, btnAbout);
 
   auto *bottom = new QHBoxLayout;
   bottom->addWidget(btnViewELS);
