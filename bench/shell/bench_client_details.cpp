@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "bench/shell/BenchHome.h"
 #include "shell/MainWindow.h"
 #include "shell/controls/CustomNumEdit.h"
 #include "shell/controls/EsDateEdit.h"
@@ -88,16 +89,8 @@ BENCHMARK(BM_LeaveGrid)->Apply(Options);
 }  // namespace
 
 int main(int argc, char **argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QTemporaryDir home;
-  const std::string root = home.path().toStdString();
-  for (const char *name : {"XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "XDG_RUNTIME_DIR", "HOME"}) {
-    const std::string dir = root + "/" + name;
-    QDir().mkpath(QString::fromStdString(dir));
-    QFile::setPermissions(QString::fromStdString(dir),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    setenv(name, dir.c_str(), 1);
-  }
+  const std::string root = zm::bench::PrepareBenchHome(home);
   QApplication app(argc, argv);
   zm::test::WriteExampleReturn(root + "/1001.FRM");
 

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "bench/shell/BenchHome.h"
 #include "shell/MainWindow.h"
 #include "shell/ScreenMessages.h"
 #include "shell/screens/Finalisation.h"
@@ -66,16 +67,8 @@ BENCHMARK(BM_SwitchScreen)
 }  // namespace
 
 int main(int argc, char **argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QTemporaryDir home;
-  const std::string root = home.path().toStdString();
-  for (const char *name : {"XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "XDG_RUNTIME_DIR", "HOME"}) {
-    const std::string dir = root + "/" + name;
-    QDir().mkpath(QString::fromStdString(dir));
-    QFile::setPermissions(QString::fromStdString(dir),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    setenv(name, dir.c_str(), 1);
-  }
+  const std::string root = zm::bench::PrepareBenchHome(home);
   QApplication app(argc, argv);
   zm::test::WriteExampleReturn(root + "/1001.FRM");
 

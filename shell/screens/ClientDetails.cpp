@@ -108,19 +108,8 @@ TfmClientDetails::~TfmClientDetails() {
 // Controls are made in tab order: the identifiers, the grid, the dates and
 // the time, then Next and Close.
 void TfmClientDetails::CreateControls() {
-  lblTitle = MakeLabel(this, "lblTitle", "Client Details");
-  lblTitle->setAlignment(Qt::AlignCenter);
-  lblTitle->setFixedHeight(30);
-  lblTitle->setMinimumWidth(160);
-  QFont titleFont = lblTitle->font();
-  titleFont.setBold(true);
-  titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
-  lblTitle->setFont(titleFont);
-  lblTaxZemra = MakeLabel(this, "lblTaxZemra");
-  lblTaxZemra->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  QFont bold = lblTaxZemra->font();
-  bold.setBold(true);
-  lblTaxZemra->setFont(bold);
+  lblTitle = MakeScreenTitle("Client Details", this);
+  lblTaxZemra = MakeFormTitle({}, this);
   lblClientDetailSummary = MakeLabel(this, "lblClientDetailSummary");
   lblClientDetailSummary->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   lblClientDetailSummary->setTextFormat(Qt::PlainText);

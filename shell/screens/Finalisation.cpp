@@ -53,20 +53,9 @@ TfmFinalisation::TfmFinalisation(QWidget *owner) : TChildForm(owner) {
 
 // Controls are made in tab order: the group of finishing actions comes first.
 void TfmFinalisation::CreateControls() {
-  lblTitle = MakeLabel("lblTitle", "Finalise Form");
-  lblTitle->setAlignment(Qt::AlignCenter);
-  lblTitle->setFixedHeight(30);
-  lblTitle->setMinimumWidth(160);
-  QFont titleFont = lblTitle->font();
-  titleFont.setBold(true);
-  titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
-  lblTitle->setFont(titleFont);
+  lblTitle = MakeScreenTitle("Finalise Form");
 
-  lblTaxZemra = MakeLabel("lblTaxZemra", QString::fromLatin1("Tax Zemra " + IntToStr(DIFormYear) + " DI"));
-  lblTaxZemra->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  QFont bold = lblTaxZemra->font();
-  bold.setBold(true);
-  lblTaxZemra->setFont(bold);
+  lblTaxZemra = MakeFormTitle(QString::fromLatin1("Tax Zemra " + IntToStr(DIFormYear) + " DI"));
   lblClientDetailSummary = MakeLabel("lblClientDetailSummary");
   lblClientDetailSummary->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   lblClientDetailSummary->setTextFormat(Qt::PlainText);

@@ -8,6 +8,29 @@
 
 namespace zm {
 
+QLabel *MakeScreenTitle(const QString &text, QWidget *parent) {
+  auto *title = new QLabel(text, parent);
+  title->setObjectName("lblTitle");
+  title->setAlignment(Qt::AlignCenter);
+  title->setFixedHeight(30);
+  title->setMinimumWidth(160);
+  QFont font = title->font();
+  font.setBold(true);
+  font.setPointSizeF(font.pointSizeF() * 1.3);
+  title->setFont(font);
+  return title;
+}
+
+QLabel *MakeFormTitle(const QString &text, QWidget *parent) {
+  auto *title = new QLabel(text, parent);
+  title->setObjectName("lblTaxZemra");
+  title->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  QFont font = title->font();
+  font.setBold(true);
+  title->setFont(font);
+  return title;
+}
+
 QLabel *MakeScreenHeader(const char *name, const QString &text, QWidget *parent) {
   auto *header = new QLabel(text, parent);
   header->setObjectName(name);

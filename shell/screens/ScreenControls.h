@@ -12,6 +12,12 @@ class QWidget;
 
 namespace zm {
 
+// The screen's title "lblTitle": centred, bold, 1.3 times the usual size.
+QLabel *MakeScreenTitle(const QString &text, QWidget *parent = nullptr);
+
+// The form's title "lblTaxZemra" above the client summary: bold, at the right.
+QLabel *MakeFormTitle(const QString &text, QWidget *parent = nullptr);
+
 // A coloured band across the top of a group box: bold, 22 pixels high.
 QLabel *MakeScreenHeader(const char *name, const QString &text, QWidget *parent = nullptr);
 

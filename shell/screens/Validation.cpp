@@ -125,20 +125,9 @@ void TfmValidation::closeEvent(QCloseEvent *event) {
 
 // Controls are made in tab order: the list of findings comes first.
 void TfmValidation::CreateControls() {
-  lblTitle = MakeLabel("lblTitle", "Validation Errors");
-  lblTitle->setAlignment(Qt::AlignCenter);
-  lblTitle->setFixedHeight(30);
-  lblTitle->setMinimumWidth(160);
-  QFont titleFont = lblTitle->font();
-  titleFont.setBold(true);
-  titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
-  lblTitle->setFont(titleFont);
+  lblTitle = MakeScreenTitle("Validation Errors");
 
-  lblTaxZemra = MakeLabel("lblTaxZemra", Q("Tax Zemra " + IntToStr(DIFormYear) + " DI"));
-  lblTaxZemra->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  QFont bold = lblTaxZemra->font();
-  bold.setBold(true);
-  lblTaxZemra->setFont(bold);
+  lblTaxZemra = MakeFormTitle(Q("Tax Zemra " + IntToStr(DIFormYear) + " DI"));
   lblClientDetailSummary = MakeLabel("lblClientDetailSummary");
   lblClientDetailSummary->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   btnHelp = MakeCornerButton("btnHelp", "?");
@@ -185,6 +174,8 @@ void TfmValidation::CreateControls() {
 
   lblValidateStatus = MakeLabel("lblValidateStatus");
   lblValidateStatus->setAlignment(Qt::AlignCenter);
+  QFont bold = lblValidateStatus->font();
+  bold.setBold(true);
   lblValidateStatus->setFont(bold);
 
   btnViewELS = MakeScreenButton("btnViewELS", ViewELSCaption, Qt::StrongFocus);
