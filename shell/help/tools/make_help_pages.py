@@ -126,9 +126,15 @@ def navigation_text(leads, tags, descriptions):
 def di_page(code, tags, leads, descriptions, bodies, all_literals):
     own = texts.CODES.get(code, {})
     if own.get('never'):
-        body = ('<h1>Edit code %s</h1>\n<p>%s</p>\n<p>If a finding with this code is listed, it does not come '
-                'from this module\'s checks of the DI form.</p>' % (html.escape(code), html.escape(own['about'])))
-        return page(code, body)
+        parts = ['<h1>Edit code %s</h1>' % html.escape(code)]
+        messages = rule_messages(code, bodies, all_literals)
+        if messages:
+            parts.append('<p>The lodgment rules word it as:</p>')
+            parts += ['<p class="message">%s</p>' % html.escape(m) for m in messages]
+        parts.append('<p>%s</p>' % html.escape(own['about']))
+        parts.append('<p>If a finding with this code is listed, it does not come from this module\'s checks of '
+                     'the DI form.</p>')
+        return page(code, '\n'.join(parts))
     messages = own.get('messages') or [html.escape(m) for m in rule_messages(code, bodies, all_literals)]
     parts = ['<h1>Edit code %s</h1>' % html.escape(code)]
     parts.append('<p>The Validation screen lists it as:</p>')
