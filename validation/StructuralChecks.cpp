@@ -146,7 +146,8 @@ void TValidationControl::CheckDuplicateTags() {
       }
     }
     const TELSFormSpecDetail *Entry = RunEntry(i);
-    if (Entry && Entry->MaxOccurs == 0) AddError(CodeText(ControllerCode::DuplicateTag), Enclosed("Duplicate tag (", Tag), Tag);
+    if (Entry && Entry->MaxOccurs == 0)
+      AddError(CodeText(ControllerCode::DuplicateTag), Enclosed("Duplicate tag (", Tag), Tag);
   }
 }
 
@@ -258,7 +259,8 @@ void TValidationControl::CheckRepeats(int SpecIndex, const TTagItemDetail &First
     ++Count;
   }
   if (Entry->MaxOccurs < Count)
-    AddError(CodeText(ControllerCode::TooManyRepeats), Enclosed("Number of occurrences for this field exceeded (", Entry->Description), Entry->Tag);
+    AddError(CodeText(ControllerCode::TooManyRepeats),
+             Enclosed("Number of occurrences for this field exceeded (", Entry->Description), Entry->Tag);
 }
 
 void TValidationControl::BuildGroup(int SpecIndex) {
@@ -325,14 +327,16 @@ void TValidationControl::CheckGroup(int SpecIndex) {
   const TAssociatedGroupList &G = *FGroup;
   const int MaxRows = Entry->MaxOccurs < 1 ? 1 : Entry->MaxOccurs;
   if (G.RowCount() > MaxRows)
-    AddError(CodeText(ControllerCode::TooManyRepeats), Enclosed("Number of occurrences for this field exceeded (", Entry->GroupRange), Entry->Tag);
+    AddError(CodeText(ControllerCode::TooManyRepeats),
+             Enclosed("Number of occurrences for this field exceeded (", Entry->GroupRange), Entry->Tag);
   const int n = static_cast<int>(G.TagNames.size());
   for (int r = 0; r < G.RowCount(); ++r) {
     const TTagItemList *Row = G.Rows(r);
     bool Faulty = Row->Count() != n;
     for (int p = 0; !Faulty && p < n; ++p) Faulty = !SameChars(Row->Items(p)->Tag, G.TagNames[static_cast<size_t>(p)]);
     if (Faulty) {
-      AddError(CodeText(ControllerCode::GroupSequence), Enclosed("Tag missing or out of sequence in associated group (", Entry->GroupRange),
+      AddError(CodeText(ControllerCode::GroupSequence),
+               Enclosed("Tag missing or out of sequence in associated group (", Entry->GroupRange),
                Entry->Tag);
       break;
     }
