@@ -22,6 +22,7 @@
 #include "shell/Settings.h"
 #include "shell/StartupParameters.h"
 #include "shell/WindowPlacement.h"
+#include "shell/help/HelpContext.h"
 #include "validation/DIFormValidation.h"
 
 namespace zm {
@@ -147,6 +148,11 @@ void TfmMain::CreateControls() {
   connect(mnuHelpAbout, &QAction::triggered, this, [this] { mnuHelpAboutClick(); });
   connect(btnVErrors, &QPushButton::clicked, this, [this] { btnVErrorsClick(); });
   connect(btnDocManager, &QToolButton::clicked, this, [this] { btnDocManagerClick(); });
+
+  // F1 on a navigator button: the help of the shown screen (at the time).
+  for (QWidget *button : {static_cast<QWidget *>(btnSpecificHelp), static_cast<QWidget *>(btnVErrors),
+                          static_cast<QWidget *>(btnSave), static_cast<QWidget *>(btnDocManager)})
+    SetHelpContextResolver(button, [this] { return Parts.Screens ? Parts.Screens->ShownHelpContext(*this) : 0; });
 
   // Entries whose part is not built into the program stay disabled.
   mnuFilePrint->setEnabled(Parts.Print != nullptr);

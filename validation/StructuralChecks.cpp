@@ -9,6 +9,7 @@
 #include "returndata/ELSFormSpecList.h"
 #include "returndata/Text.h"
 #include "returndata/codelists/F05ValidValuesList.h"
+#include "validation/ControllerCodes.h"
 #include "validation/TagKey.h"
 #include "validation/ValidationControl.h"
 #include "validation/rules/DataTypeRule.h"
@@ -80,6 +81,8 @@ std::string Enclosed(std::string_view Head, std::string_view Text) {
   return S;
 }
 
+std::string CodeText(std::string_view Code) { return std::string(Code); }
+
 }  // namespace
 
 // ---- Tag structure -------------------------------------------------------------
@@ -95,7 +98,7 @@ void TValidationControl::CheckTags() {
 // names its tag, so the user learns which field to mend.
 void TValidationControl::CheckRefusedValues() {
   for (const std::string &Tag : RefusedTags)
-    AddError("V3",
+    AddError(CodeText(ControllerCode::InvalidTag),
              Enclosed("Invalid character in the value of tag (", Tag) +
                  ": \"^\", carriage return and line feed are not allowed",
              Tag);
@@ -105,7 +108,7 @@ void TValidationControl::CheckInvalidTags() {
   for (int i = 0; i < Items.Count(); ++i) {
     const TTagItemDetail *Item = Items.Items(i);
     if (Item->Tag != "ZZZ" && !RunEntry(i))
-      AddError("V3", Enclosed("Invalid tag (", Item->Tag), Item->Tag);
+      AddError(CodeText(ControllerCode::InvalidTag), Enclosed("Invalid tag (", Item->Tag), Item->Tag);
   }
 }
 
@@ -114,9 +117,9 @@ void TValidationControl::CheckEndTag() {
   // The first item of exactly "ZZZ" must be the last item.
   const TTagItemDetail *End = FRunTagsReady ? FRunTags.Find(PackTag("ZZZ")) : Items.FindTag("ZZZ");
   if (!End)
-    AddError("V4", "Missing tag ZZZ", "ZZZ");
+    AddError(CodeText(ControllerCode::MissingEndTag), "Missing tag ZZZ", "ZZZ");
   else if (End != Items.Items(Items.Count() - 1))
-    AddError("V76", "No data should appear after tag ZZZ", "ZZZ");
+    AddError(CodeText(ControllerCode::DataAfterEndTag), "No data should appear after tag ZZZ", "ZZZ");
 }
 
 void TValidationControl::CheckDuplicateTags() {
@@ -143,7 +146,8 @@ void TValidationControl::CheckDuplicateTags() {
       }
     }
     const TELSFormSpecDetail *Entry = RunEntry(i);
-    if (Entry && Entry->MaxOccurs == 0) AddError("V8", Enclosed("Duplicate tag (", Tag), Tag);
+    if (Entry && Entry->MaxOccurs == 0)
+      AddError(CodeText(ControllerCode::DuplicateTag), Enclosed("Duplicate tag (", Tag), Tag);
   }
 }
 
@@ -173,7 +177,7 @@ void TValidationControl::CheckMandatoryFields() {
     else
       Complete = EveryValueFilled(Entry->Tag);
     if (!Complete)
-      AddError("V17",
+      AddError(CodeText(ControllerCode::Mandatory),
                Enclosed("Mandatory field not present or complete (",
                         Entry->Description.empty() ? Entry->Tag : Entry->Description),
                Entry->Tag);
@@ -188,7 +192,7 @@ void TValidationControl::CheckDataTypes() {
     if (Entry->MaxLength > 0) {
       std::string Message;
       RuleV7(Item->Description, Item->Value, Entry->MaxLength, Message, true);
-      if (!Message.empty()) AddError("V7", Message, Item->Tag);
+      if (!Message.empty()) AddError(CodeText(ControllerCode::TooLong), Message, Item->Tag);
     }
     std::string Code;
     std::string Message;
@@ -255,7 +259,8 @@ void TValidationControl::CheckRepeats(int SpecIndex, const TTagItemDetail &First
     ++Count;
   }
   if (Entry->MaxOccurs < Count)
-    AddError("V55", Enclosed("Number of occurrences for this field exceeded (", Entry->Description), Entry->Tag);
+    AddError(CodeText(ControllerCode::TooManyRepeats),
+             Enclosed("Number of occurrences for this field exceeded (", Entry->Description), Entry->Tag);
 }
 
 void TValidationControl::BuildGroup(int SpecIndex) {
@@ -322,14 +327,16 @@ void TValidationControl::CheckGroup(int SpecIndex) {
   const TAssociatedGroupList &G = *FGroup;
   const int MaxRows = Entry->MaxOccurs < 1 ? 1 : Entry->MaxOccurs;
   if (G.RowCount() > MaxRows)
-    AddError("V55", Enclosed("Number of occurrences for this field exceeded (", Entry->GroupRange), Entry->Tag);
+    AddError(CodeText(ControllerCode::TooManyRepeats),
+             Enclosed("Number of occurrences for this field exceeded (", Entry->GroupRange), Entry->Tag);
   const int n = static_cast<int>(G.TagNames.size());
   for (int r = 0; r < G.RowCount(); ++r) {
     const TTagItemList *Row = G.Rows(r);
     bool Faulty = Row->Count() != n;
     for (int p = 0; !Faulty && p < n; ++p) Faulty = !SameChars(Row->Items(p)->Tag, G.TagNames[static_cast<size_t>(p)]);
     if (Faulty) {
-      AddError("V5", Enclosed("Tag missing or out of sequence in associated group (", Entry->GroupRange),
+      AddError(CodeText(ControllerCode::GroupSequence),
+               Enclosed("Tag missing or out of sequence in associated group (", Entry->GroupRange),
                Entry->Tag);
       break;
     }

@@ -62,9 +62,8 @@ std::optional<std::string> TChmFile::Read(const std::string &Name) const {
   return Bytes;
 }
 
-std::string TChmFile::DefaultTopic() const {
-  // "#SYSTEM": a version word, then records of a code, a length and data;
-  // code 2 holds the default topic.
+std::string TChmFile::SystemRecord(unsigned RecordCode) const {
+  // "#SYSTEM": a version word, then records of a code, a length and data.
   const std::optional<std::string> System = Read("/#SYSTEM");
   if (System && System->size() >= 4) {
     size_t Pos = 4;
@@ -74,15 +73,23 @@ std::string TChmFile::DefaultTopic() const {
       const size_t Length = Byte(Pos + 2) | (Byte(Pos + 3) << 8);
       Pos += 4;
       if (Pos + Length > System->size()) break;
-      if (Code == 2) {
-        std::string Topic = System->substr(Pos, Length);
-        Topic = Topic.substr(0, std::strlen(Topic.c_str()));
-        if (!Topic.empty()) return Topic;
+      if (Code == RecordCode) {
+        std::string Text = System->substr(Pos, Length);
+        Text = Text.substr(0, std::strlen(Text.c_str()));
+        if (!Text.empty()) return Text;
       }
       Pos += Length;
     }
   }
-  return "Front_page.htm";
+  return {};
 }
+
+// Record 2 holds the default topic, record 3 the title.
+std::string TChmFile::DefaultTopic() const {
+  const std::string Topic = SystemRecord(2);
+  return Topic.empty() ? "Front_page.htm" : Topic;
+}
+
+std::string TChmFile::Title() const { return SystemRecord(3); }
 
 }  // namespace zm

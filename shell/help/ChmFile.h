@@ -27,12 +27,17 @@ class TChmFile {
 
   // The topic the help file opens on; "Front_page.htm" when it names none.
   std::string DefaultTopic() const;
+  // The help file's title; empty when it names none.
+  std::string Title() const;
 
   // Name made absolute inside the help file ("/a/b.htm"); empty when it would
   // climb above the top or holds a control character.
   static std::string NormalName(const std::string &Name);
 
  private:
+  // The text of a record of the file's "#SYSTEM" file; empty when missing.
+  std::string SystemRecord(unsigned RecordCode) const;
+
   std::string FPath;
   chmFile *FHandle = nullptr;
 };

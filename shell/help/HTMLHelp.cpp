@@ -55,7 +55,7 @@ void THelpSystem::SetCallbacks(TCallback context, TCallback popup) {
 }
 
 std::string THelpSystem::Display(const std::string &address) {
-  if (!FViewer) FViewer = std::make_unique<THelpViewer>();
+  if (!FViewer) FViewer = new THelpViewer;
   return FViewer->ShowAddress(address);
 }
 
@@ -66,7 +66,12 @@ void THelpSystem::ShowTopic(const std::string &topic) {
                    QApplication::applicationName().toLatin1().toStdString());
 }
 
-void THelpSystem::CloseAll() { FViewer.reset(); }
+THelpViewer *THelpSystem::Viewer() const { return FViewer.data(); }
+
+void THelpSystem::CloseAll() {
+  delete FViewer.data();
+  FViewer = nullptr;
+}
 
 bool THelpSystem::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
@@ -83,6 +88,9 @@ bool THelpSystem::eventFilter(QObject *watched, QEvent *event) {
 
 int32_t HelpContextOf(const QWidget *widget) {
   for (const QWidget *W = widget; W; W = W->parentWidget()) {
+    for (const QObject *Child : W->children())
+      if (const auto *Resolver = dynamic_cast<const THelpContextResolver *>(Child); Resolver && Resolver->Resolve)
+        if (const int32_t Context = Resolver->Resolve(); Context != 0) return Context;
     const QVariant Own = W->property(HelpContextProperty);
     if (Own.isValid() && Own.toInt() != 0) return Own.toInt();
     if (const auto *Screen = qobject_cast<const TChildForm *>(W); Screen && Screen->HelpContext != 0)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -35,7 +36,7 @@ class THelpSystem : public QObject {
   std::string Display(const std::string &address);
   void CloseAll();
 
-  THelpViewer *Viewer() const { return FViewer.get(); }
+  THelpViewer *Viewer() const;
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
@@ -43,7 +44,9 @@ class THelpSystem : public QObject {
  private:
   std::string FHelpFile;
   TCallback FContext, FPopup;
-  std::unique_ptr<THelpViewer> FViewer;
+  // Owned here; while it belongs to a modal window, that window's end would
+  // take it along, which the guard notices.
+  QPointer<THelpViewer> FViewer;
 };
 
 // The help context of a widget: its own, else its parents' (0 when none).

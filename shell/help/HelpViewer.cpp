@@ -1,19 +1,24 @@
 #include "shell/help/HelpViewer.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QScreen>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "platform/ShellExecute.h"
 #include "shell/help/ChmFile.h"
+#include "shell/help/HelpPlacement.h"
 
 namespace zm {
 
 namespace {
 
 constexpr const char *Scheme = "chm";
+constexpr const char *UntitledCaption = "Help";
 
 QUrl TopicUrl(const std::string &normalName) {
   QUrl Url;
@@ -54,7 +59,7 @@ QVariant THelpBrowser::loadResource(int type, const QUrl &name) {
 }
 
 THelpViewer::THelpViewer() {
-  setWindowTitle("Help");
+  setWindowTitle(UntitledCaption);
   resize(760, 560);
   FBack = new QToolButton;
   FBack->setText("Back");
@@ -85,28 +90,73 @@ THelpViewer::THelpViewer() {
 
 THelpViewer::~THelpViewer() = default;
 
+std::string THelpViewer::OpenFile(const std::string &helpFile) {
+  const THelpFileStamp Stamp = HelpFileStampOf(helpFile);
+  if (FFile && FFile->Path() == helpFile && Stamp == FStamp) return {};
+  auto File = std::make_unique<TChmFile>(helpFile);
+  if (!File->IsOpen()) return "The help file \"" + helpFile + "\" cannot be read.";
+  FBrowser->SetFile(nullptr);
+  FBrowser->clearHistory();
+  FBrowser->clear();
+  FFile = std::move(File);
+  FStamp = Stamp;
+  FBrowser->SetFile(FFile.get());
+  const std::string Title = FFile->Title();
+  setWindowTitle(QString::fromLatin1(Title.empty() ? UntitledCaption : Title));
+  return {};
+}
+
 std::string THelpViewer::ShowAddress(const std::string &address) {
   std::string HelpFile, Topic;
   SplitTopicAddress(address, HelpFile, Topic);
-  if (!FFile || FFile->Path() != HelpFile) {
-    auto File = std::make_unique<TChmFile>(HelpFile);
-    if (!File->IsOpen()) return "The help file \"" + HelpFile + "\" cannot be read.";
-    FBrowser->SetFile(nullptr);
-    FBrowser->clearHistory();
-    FBrowser->clear();
-    FFile = std::move(File);
-    FBrowser->SetFile(FFile.get());
-  }
+  if (std::string Error = OpenFile(HelpFile); !Error.empty()) return Error;
   if (Topic.empty()) Topic = FFile->DefaultTopic();
   const std::string Name = TChmFile::NormalName(Topic);
   if (Name.empty() || !FFile->Read(Name))
     return "The help topic \"" + address + "\" is not in the help file or cannot be read.";
   FBrowser->setSource(TopicUrl(Name), QTextDocument::HtmlResource);
+  FollowModalWindow();
   show();
   setWindowState(windowState() & ~Qt::WindowMinimized);
   raise();
   activateWindow();
   return {};
+}
+
+void THelpViewer::FollowModalWindow() {
+  QWidget *Modal = QApplication::activeModalWidget();
+  SetHost(Modal != this ? Modal : nullptr, true);
+}
+
+void THelpViewer::SetHost(QWidget *host, bool placeBeside) {
+  if (host == FHost) return;
+  if (FHost) FHost->removeEventFilter(this);
+  else FOwnGeometry = geometry();
+  const bool Visible = isVisible();
+  // A window whose parent is the modal window is not blocked by it.
+  setParent(host, Qt::Window);
+  FHost = host;
+  if (host) {
+    host->installEventFilter(this);
+    if (placeBeside) {
+      const QScreen *Screen = host->screen() ? host->screen() : QApplication::primaryScreen();
+      const QRect Area = Screen ? Screen->availableGeometry() : QRect(host->frameGeometry());
+      setGeometry(HelpPlaceBeside(host->frameGeometry(), Area, size()));
+    }
+  } else {
+    setGeometry(FOwnGeometry);
+  }
+  if (Visible) show();
+}
+
+bool THelpViewer::eventFilter(QObject *watched, QEvent *event) {
+  // The modal window closes: the help window leaves it before it can be
+  // taken along, for the next modal window or to stand alone.
+  if (watched == FHost && (event->type() == QEvent::Hide || event->type() == QEvent::Close)) {
+    QWidget *Next = QApplication::activeModalWidget();
+    SetHost(Next != FHost && Next != this ? Next : nullptr, false);
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 std::string THelpViewer::ShownTopic() const { return FBrowser->source().path().toLatin1().toStdString(); }

@@ -2,12 +2,21 @@
 // back and forward. Pages, pictures and links come only from inside the help
 // file; a link to a web address goes to the desktop's browser when the user
 // clicks it; nothing else leaves the file and no script runs.
+//
+// A help file that changes on disk (a damaged one replaced by a good one) is
+// read afresh at the next topic. Help asked for while a modal dialog is open
+// stays usable: the help window becomes a window of that dialog, which its
+// modality does not block, and stands beside it; when the dialog closes the
+// help window goes to the next modal window, or stands alone again.
 #pragma once
 
+#include <QPointer>
 #include <QTextBrowser>
 #include <QWidget>
 #include <memory>
 #include <string>
+
+#include "shell/help/HelpFileStamp.h"
 
 class QToolButton;
 
@@ -40,11 +49,26 @@ class THelpViewer : public QWidget {
   // The topic shown ("/Front_page.htm"); empty before the first.
   std::string ShownTopic() const;
   THelpBrowser *Browser() const { return FBrowser; }
+  QToolButton *BackButton() const { return FBack; }
+  // The modal window the help window belongs to; none while it stands alone.
+  QWidget *Host() const { return FHost; }
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
   void LinkClicked(const QUrl &url);
+  // Opens the help file when it is not the one open or has changed since;
+  // answers the failure's text.
+  std::string OpenFile(const std::string &helpFile);
+  // Joins the active modal window (placed beside it), or stands alone.
+  void FollowModalWindow();
+  void SetHost(QWidget *host, bool placeBeside);
 
   std::unique_ptr<TChmFile> FFile;
+  THelpFileStamp FStamp;
+  QPointer<QWidget> FHost;
+  QRect FOwnGeometry;  // where the window stood alone
   THelpBrowser *FBrowser = nullptr;
   QToolButton *FBack = nullptr;
   QToolButton *FForward = nullptr;

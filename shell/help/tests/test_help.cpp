@@ -2,6 +2,8 @@
 // F1, links, and the boxes for a missing, empty or damaged file.
 #include <QApplication>
 #include <QDir>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
@@ -17,7 +19,12 @@
 #include "shell/help/ChmFile.h"
 #include "shell/help/HTMLHelp.h"
 #include "shell/help/HelpContext.h"
+#include "shell/help/HelpPlacement.h"
+#include "shell/help/HelpTopicMap.h"
 #include "shell/help/HelpViewer.h"
+#include "validation/EditCodeDispatch.h"
+#include "validation/FindingCodes.h"
+#include "validation/ValidationNavigationList.h"
 
 namespace zm {
 namespace {
@@ -58,12 +65,16 @@ class HelpTest : public ::testing::Test {
               "[OPTIONS]\nCompiled file=small.chm\nDefault topic=Front_page.htm\n"
               "Display compile progress=No\nTitle=Small\n\n[FILES]\nFront_page.htm\nV0003.htm\n"
               "V0112A.htm\nUnknown.htm\nimg/dot.png\n");
-    QProcess Chmcmd;
-    Chmcmd.setWorkingDirectory(Src);
-    Chmcmd.start(ZM_CHMCMD, {"p.hhp"});
-    ASSERT_TRUE(Chmcmd.waitForFinished(30000));
-    File = Src.toStdString() + "/small.chm";
+    File = Compile(Src);
     ASSERT_TRUE(std::filesystem::exists(File));
+  }
+
+  static std::string Compile(const QString &src) {
+    QProcess Chmcmd;
+    Chmcmd.setWorkingDirectory(src);
+    Chmcmd.start(ZM_CHMCMD, {"p.hhp"});
+    Chmcmd.waitForFinished(30000);
+    return src.toStdString() + "/small.chm";
   }
 
   void TearDown() override {
@@ -210,6 +221,112 @@ TEST_F(HelpTest, InitTwiceKeepsOneSystemAndClosesTheWindows) {
   EXPECT_EQ(HelpFileName(), File);
   CloseHelp();
   EXPECT_EQ(CurrentHelpSystem(), nullptr);
+}
+
+// A damaged file repaired, and a good one replaced by another (copied over
+// in place or renamed onto the path): the next topic comes from the new file.
+TEST_F(HelpTest, AReplacedHelpFileIsReadAgain) {
+  const QString Src2 = Dir.filePath("src2");
+  QDir().mkpath(Src2);
+  WriteText(Src2 + "/Front_page.htm", Page("Second front", ""));
+  WriteText(Src2 + "/p.hhp",
+            "[OPTIONS]\nCompiled file=small.chm\nDefault topic=Front_page.htm\n"
+            "Display compile progress=No\nTitle=Second\n\n[FILES]\nFront_page.htm\n");
+  const std::string Second = Compile(Src2);
+  const std::string Path = Dir.filePath("help.chm").toStdString();
+  std::string Good;
+  {
+    std::ifstream In(File, std::ios::binary);
+    Good.assign(std::istreambuf_iterator<char>(In), {});
+  }
+  WriteText(QString::fromStdString(Path), Good.substr(0, Good.size() / 2));  // damaged
+  InitHelp(Path);
+  ShowHelpContext(0);
+  EXPECT_EQ(Dialogs.Shown.size(), 1u);
+  WriteText(QString::fromStdString(Path), Good);  // repaired in place
+  ShowHelpContext(0);
+  EXPECT_EQ(Shown(), "/Front_page.htm");
+  EXPECT_TRUE(ShownText().contains("Front"));
+  EXPECT_EQ(CurrentHelpSystem()->Viewer()->windowTitle(), "Small");  // the help file's title
+  EXPECT_EQ(Dialogs.Shown.size(), 1u);
+
+  const std::string Renamed = Path + ".new";
+  std::filesystem::copy_file(Second, Renamed);
+  std::filesystem::rename(Renamed, Path);
+  ShowHelpContext(0);
+  EXPECT_TRUE(ShownText().contains("Second front"));
+  EXPECT_EQ(CurrentHelpSystem()->Viewer()->windowTitle(), "Second");
+  ShowHelpContext(99000300);  // not in the second file
+  EXPECT_EQ(Dialogs.Shown.size(), 2u);
+}
+
+TEST_F(HelpTest, TheHelpWindowStandsBesideTheDialogWhereThereIsRoom) {
+  const QRect Screen(0, 0, 1280, 1024);
+  const QSize Wanted(760, 560);
+  struct {
+    QRect Dialog;
+    QRect Expected;
+  } Cases[] = {
+      {{100, 200, 400, 300}, {508, 200, 760, 560}},   // right
+      {{800, 200, 400, 300}, {32, 200, 760, 560}},    // left
+      {{300, 100, 400, 300}, {708, 100, 572, 560}},   // right, narrower
+      {{0, 0, 1280, 500}, {0, 508, 760, 516}},        // below, lower
+      {{0, 0, 1280, 1024}, {520, 0, 760, 560}},       // no room: at the right edge
+  };
+  for (const auto &C : Cases) {
+    const QRect Place = HelpPlaceBeside(C.Dialog, Screen, Wanted);
+    EXPECT_EQ(Place, C.Expected) << C.Dialog.x() << "," << C.Dialog.y();
+    EXPECT_TRUE(Screen.contains(Place));
+    if (C.Dialog != Screen) EXPECT_FALSE(Place.intersects(C.Dialog));
+  }
+}
+
+// Every code a DI return can raise, and every code the rule library answers,
+// has its page in the program's help file under the topic its help context
+// names; a DI code's page names its fields by their names on the screens.
+TEST_F(HelpTest, EveryCodeFindsItsPageInTheProgramsHelpFile) {
+  TChmFile Help(ZM_HELP_FILE);
+  ASSERT_TRUE(Help.IsOpen());
+  const std::vector<TFindingCode> DICodes = DIFindingCodes();
+  // Among them the controller's own and the data-type codes.
+  for (const char *Raised : {"V3", "V4", "V5", "V7", "V8", "V9", "V10B", "V17", "V44", "V55", "V76"})
+    EXPECT_TRUE(std::any_of(DICodes.begin(), DICodes.end(), [&](const TFindingCode &C) { return C.Code == Raised; }))
+        << Raised;
+  for (const TFindingCode &Code : DICodes) {
+    const std::string Topic = THelpTopicMap::GetTopic(ZM_HELP_FILE, HelpContextOfCode(Code.Code));
+    ASSERT_FALSE(Topic.empty()) << Code.Code;
+    const std::optional<std::string> Page = Help.Read(Topic);
+    ASSERT_TRUE(Page.has_value()) << Code.Code;
+    EXPECT_NE(Page->find("Edit code " + Code.Code + "<"), std::string::npos) << Code.Code;
+    EXPECT_NE(Page->find("type=\"text/css\""), std::string::npos) << Code.Code;
+  }
+  std::vector<std::string> Others = VEditTable().Codes();
+  for (const std::string &Code : MEditTable().Codes()) Others.push_back(Code);
+  for (const std::string &Code : Others) {
+    const std::string Topic = THelpTopicMap::GetTopic(ZM_HELP_FILE, HelpContextOfCode(Code));
+    if (!Topic.empty()) EXPECT_TRUE(Help.Read(Topic).has_value()) << Code;
+  }
+  const std::string V17 = *Help.Read("V0017.htm");
+  for (const char *Text : {"V17 - Mandatory field not present or complete", "Earliest Fuel Purchase Date",
+                           "Date Declaration Signed", "Client Details", "Zemra Kestrom"})
+    EXPECT_NE(V17.find(Text), std::string::npos) << Text;
+  const std::string V1935 = *Help.Read("V1935.htm");
+  EXPECT_NE(V1935.find("001 to 999"), std::string::npos);
+  EXPECT_EQ(Help.Read("Validation.htm")->find("Use Find"), std::string::npos);  // the screen has no Find
+  EXPECT_EQ(Help.Title(), "Tax Zemra 2008 DI Form Help");
+}
+
+// Qt's text browser applies a linked stylesheet only when it is marked
+// text/css: the headings come out in the stylesheet's colour.
+TEST_F(HelpTest, TheStylesheetApplies) {
+  InitHelp(ZM_HELP_FILE);
+  for (int32_t Context : {0, 99001700}) {
+    ShowHelpContext(Context);
+    QTextDocument *Doc = CurrentHelpSystem()->Viewer()->Browser()->document();
+    const QTextBlock Heading = Doc->firstBlock();
+    ASSERT_TRUE(Heading.isValid());
+    EXPECT_EQ(Heading.charFormat().foreground().color(), QColor(0x00, 0x00, 0x80)) << Context;
+  }
 }
 
 TEST_F(HelpTest, TheProgramsHelpFileHoldsEveryFixedTopicAndTheRulePages) {

@@ -1,7 +1,13 @@
 #!/usr/bin/env python3
-"""Writes the help file's project: the fixed pages, one page per edit code
-that the rule library answers (its message taken from the rule's source) and
+"""Writes the help file's project: the fixed pages, one page per edit code and
 the project file that chmcmd compiles.
+
+The codes come from list_edit_codes (the program's own lists): every code a DI
+return can raise, with the fields it concerns and where the Validation screen
+leads, and every other code the rule library answers. A DI code's page says
+what the finding reads, which fields it concerns (by their names on the
+screen), what a valid value looks like and how to clear it (di_help_texts.py);
+its message comes from the rule's own source where the rule gives it.
 
 usage: make_help_pages.py <codes file> <rules folder> <fixed pages folder> <out folder> <chm name>
 """
@@ -11,7 +17,12 @@ import re
 import shutil
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import di_help_texts as texts  # noqa: E402
+
 LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
+HELP_TITLE = 'Tax Zemra 2008 DI Form Help'
+STYLESHEET = '<link rel="stylesheet" type="text/css" href="help.css">'
 
 
 def literals(text):
@@ -45,20 +56,20 @@ def rule_bodies(sources):
     return bodies
 
 
-def message_of(code, bodies, all_literals):
+def rule_messages(code, bodies, all_literals):
+    """The finding texts of the code's rule, each as "<code> - <message>"."""
     head = code + ' - '
-    for text in literals(bodies.get('Rule' + code, '')):
-        if text.startswith(head):
-            return text[len(head):]
     other_code = re.compile(r'^[VM]\d+\w* - ')
-    candidates = [t for t in literals(bodies.get('Rule' + code, ''))
-                  if len(t.strip()) > 8 and not other_code.match(t)]
-    if len(candidates) == 1:
-        return candidates[0]
-    for text in all_literals:
+    found = []
+    for text in literals(bodies.get('Rule' + code, '')):
+        text = text.strip()
         if text.startswith(head):
-            return text[len(head):]
-    return ''
+            found.append(text)
+        elif len(text) > 8 and not other_code.match(text):
+            found.append(head + text)
+    if not found:
+        found = [t.strip() for t in all_literals if t.startswith(head)][:1]
+    return [m.rstrip('(').strip() for m in found]
 
 
 def topic_of(code):
@@ -71,23 +82,121 @@ def topic_of(code):
     return name + '.htm'
 
 
-PAGE = '''<html><head><title>{code}</title>
-<link rel="stylesheet" href="help.css"></head>
-<body>
-<h1>Edit code {code}</h1>
-<p class="message">{message}</p>
-<p>The tax office's lodgment rules check the return with this edit code. When the Validation screen lists
-{code}, the return cannot be lodged electronically until the value it names is corrected.</p>
-<p>Double-click the finding on the Validation screen to go to the screen that holds the field, correct the
-value there and leave the field: the return is checked again and the V-Errors indicator follows.</p>
-<p><a href="Validation.htm">The Validation screen</a> &middot; <a href="Front_page.htm">Contents</a></p>
-</body></html>
-'''
+def page(title, body):
+    return ('<html><head><title>%s</title>\n%s</head>\n<body>\n%s\n'
+            '<p class="links"><a href="Validation.htm">The Validation screen</a> &middot; '
+            '<a href="Front_page.htm">Contents</a></p>\n</body></html>\n' % (html.escape(title), STYLESHEET, body))
+
+
+def field_rows(tags, descriptions):
+    rows = ['<tr><th>In the finding</th><th>Where you find it</th><th>A valid value</th></tr>']
+    for tag in tags:
+        source, name, screen, valid = texts.FIELDS.get(tag, (texts.SCREEN, tag, None, ''))
+        if source == texts.HUB:
+            where = '%s: no screen; it comes from Zemra Kestrom' % name
+        elif source == texts.MODULE:
+            where = '%s: written by the module' % name
+        else:
+            where = '%s, on the %s screen' % (name, screen)
+        rows.append('<tr><td>%s</td><td>%s</td><td>%s</td></tr>' % (
+            html.escape(descriptions.get(tag, tag)), html.escape(where), html.escape(valid)))
+    return '<table class="fields">\n%s\n</table>' % '\n'.join(rows)
+
+
+def navigation_text(leads, tags, descriptions):
+    """What double-clicking the finding on the Validation screen does."""
+    if not leads:
+        return ('<p>Double-clicking this finding on the Validation screen does not change the screen: open the '
+                'screen that holds the field from the navigator.</p>')
+    every = [screen for tag, screen in leads if tag == '*']
+    if every:
+        return ('<p>Double-click the finding on the Validation screen (or select it and press Go To Error) to '
+                'open the %s screen.</p>' % texts.SCREENS[every[0]])
+    led = [descriptions.get(tag, tag) for tag, _ in leads]
+    others = [descriptions.get(tag, tag) for tag in tags if tag not in [t for t, _ in leads]]
+    text = ('<p>For a finding about %s, double-click it on the Validation screen (or select it and press Go To '
+            'Error) to open the %s screen.' % (', '.join(html.escape(x) for x in led),
+                                               texts.SCREENS[leads[0][1]]))
+    if others:
+        text += (' A finding about %s does not change the screen: open the screen that holds the field from '
+                 'the navigator.' % ', '.join(html.escape(x) for x in others))
+    return text + '</p>'
+
+
+def di_page(code, tags, leads, descriptions, bodies, all_literals):
+    own = texts.CODES.get(code, {})
+    if own.get('never'):
+        parts = ['<h1>Edit code %s</h1>' % html.escape(code)]
+        messages = rule_messages(code, bodies, all_literals)
+        if messages:
+            parts.append('<p>The lodgment rules word it as:</p>')
+            parts += ['<p class="message">%s</p>' % html.escape(m) for m in messages]
+        parts.append('<p>%s</p>' % html.escape(own['about']))
+        parts.append('<p>If a finding with this code is listed, it does not come from this module\'s checks of '
+                     'the DI form.</p>')
+        return page(code, '\n'.join(parts))
+    messages = own.get('messages') or [html.escape(m) for m in rule_messages(code, bodies, all_literals)]
+    parts = ['<h1>Edit code %s</h1>' % html.escape(code)]
+    parts.append('<p>The Validation screen lists it as:</p>')
+    parts += ['<p class="message">%s</p>' % m for m in messages]
+    if any('<i>field</i>' in m for m in messages):
+        parts.append('<p>where <i>field</i> is the name of the field in the tax office\'s lodgment rules (the '
+                     'first column below).</p>')
+    if any('<i>tag</i>' in m for m in messages):
+        parts.append('<p>where <i>tag</i> is the three-letter tag of the line in the return\'s lodgment file.</p>')
+    parts.append('<p class="veto">A finding that starts with V stops the return from being lodged until it is '
+                 'cleared.</p>')
+    if own.get('about'):
+        parts.append('<h2>What it checks</h2>\n<p>%s</p>' % html.escape(own['about']))
+    if tags:
+        parts.append('<h2>The fields</h2>\n' + field_rows(tags, descriptions))
+    parts.append('<h2>How to clear it</h2>')
+    if own.get('fix'):
+        parts.append('<p>%s</p>' % html.escape(own['fix']))
+    sources = {texts.FIELDS.get(t, (texts.SCREEN,))[0] for t in tags}
+    if texts.HUB in sources:
+        parts.append('<p class="hub">%s</p>' % html.escape(texts.HUB_NOTE))
+    if sources == {texts.MODULE}:
+        parts.append('<p>%s</p>' % html.escape(texts.MODULE_NOTE))
+    if texts.SCREEN in sources or not tags:
+        parts.append(navigation_text(leads, tags, descriptions))
+    parts.append('<p>When you leave a changed field the return is checked again; the V-Errors button and the '
+                 'Validation screen follow.</p>')
+    return page(code, '\n'.join(parts))
+
+
+def table_page(code, bodies, all_literals):
+    messages = rule_messages(code, bodies, all_literals)
+    parts = ['<h1>Edit code %s</h1>' % html.escape(code)]
+    if messages:
+        parts.append('<p>The lodgment rules word it as:</p>')
+        parts += ['<p class="message">%s</p>' % html.escape(m) for m in messages]
+    parts.append('<p>This edit code belongs to the tax office\'s lodgment rules for other forms and schedules. '
+                 'The checks of a DI return do not raise it.</p>')
+    return page(code, '\n'.join(parts))
+
+
+def read_codes(path):
+    descriptions, di, table = {}, [], []
+    for line in open(path, encoding='latin-1'):
+        cells = line.rstrip('\n').split('\t')
+        if cells[0] == 'field':
+            descriptions[cells[1]] = cells[2]
+        elif cells[0] == 'di':
+            tags = [t for t in cells[2].split(',') if t]
+            leads = []
+            for lead in [x for x in cells[3].split(',') if x]:
+                tag, screen = lead.split('=')
+                leads.append((tag, int(screen)))
+            di.append((cells[1], tags, leads))
+        elif cells[0] == 'table':
+            table.append(cells[1])
+    return descriptions, di, table
 
 
 def main():
     codes_file, rules_dir, fixed_dir, out_dir, chm_name = sys.argv[1:6]
-    codes = [line.strip() for line in open(codes_file) if line.strip()]
+    descriptions, di, table = read_codes(codes_file)
     sources = []
     for name in sorted(os.listdir(rules_dir)):
         if name.endswith('.cpp'):
@@ -104,26 +213,26 @@ def main():
     for name in sorted(os.listdir(fixed_dir)):
         shutil.copyfile(os.path.join(fixed_dir, name), os.path.join(out_dir, name))
         files.append(name)
-    written = set()
-    for code in codes:
-        if not code or code[0] not in 'VM':
+
+    pages = {}
+    for code, tags, leads in di:
+        pages.setdefault(topic_of(code), di_page(code, tags, leads, descriptions, bodies, all_literals))
+    for code in table:
+        if code and code[0] in 'VM':
+            pages.setdefault(topic_of(code), table_page(code, bodies, all_literals))
+    for topic, text in sorted(pages.items()):
+        if topic in files:
             continue
-        topic = topic_of(code)
-        if topic in written or topic in files:
-            continue
-        written.add(topic)
-        message = message_of(code, bodies, all_literals).strip().rstrip('(').strip() or 'See the finding\'s own text on the Validation screen.'
         with open(os.path.join(out_dir, topic), 'w', encoding='latin-1', errors='replace') as f:
-            f.write(PAGE.format(code=html.escape(code), message=html.escape(message)))
+            f.write(text)
         files.append(topic)
 
-    default = 'Front_page.htm'
     with open(os.path.join(out_dir, 'help.hhp'), 'w') as f:
-        f.write('[OPTIONS]\nCompatibility=1.1 or later\nCompiled file=%s\nDefault topic=%s\n'
-                'Display compile progress=No\nLanguage=0xc09 English (Australia)\n'
-                'Title=Tax Zemra DI Form Help\n\n[FILES]\n' % (chm_name, default))
+        f.write('[OPTIONS]\nCompatibility=1.1 or later\nCompiled file=%s\nDefault topic=Front_page.htm\n'
+                'Display compile progress=No\nLanguage=0xc09 English (Australia)\nTitle=%s\n\n[FILES]\n'
+                % (chm_name, HELP_TITLE))
         for name in files:
-            if name.endswith('.htm') or name.endswith('.css') or name.endswith('.png'):
+            if name.endswith(('.htm', '.css', '.png')):
                 f.write(name + '\n')
 
 
