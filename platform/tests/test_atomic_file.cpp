@@ -26,6 +26,7 @@ pid_t EndedProcess() {
   return pid;
 }
 
+// With named temporaries every save looks for stale ones.
 TEST(AtomicFile, ALaterSaveRemovesOnlyTheTemporariesOfEndedOwners) {
   TTempFolder dir;
   const std::string file = dir / "1234.FRM", other = dir / "5678.FRM";
@@ -42,18 +43,39 @@ TEST(AtomicFile, ALaterSaveRemovesOnlyTheTemporariesOfEndedOwners) {
   EXPECT_EQ(std::filesystem::path(stale).parent_path(), std::filesystem::path(file).parent_path());
   for (const std::string &temp : {stale, owned, otherFile}) WriteFile(temp, "part of a return");
 
+  detail::UseUnnamedTemporaryFiles(false);
   ASSERT_TRUE(SaveFileAtomically(file, "new"));
   EXPECT_EQ(ReadFile(file), "new");
   EXPECT_FALSE(std::filesystem::exists(stale));
-  EXPECT_TRUE(std::filesystem::exists(owned));      // its owner may still be saving
-  EXPECT_TRUE(std::filesystem::exists(otherFile));  // another file's; its own save removes it
-  ASSERT_TRUE(SaveFileAtomically(other, "other"));
-  EXPECT_FALSE(std::filesystem::exists(otherFile));
+  EXPECT_TRUE(std::filesystem::exists(owned));       // its owner may still be saving
+  EXPECT_FALSE(std::filesystem::exists(otherFile));  // another file's, but its owner has ended too
 
   ::kill(live, SIGKILL);
   ::waitpid(live, nullptr, 0);
-  ASSERT_TRUE(SaveFileAtomically(file, "newer"));
+  ASSERT_TRUE(SaveFileAtomically(other, "other"));
   EXPECT_FALSE(std::filesystem::exists(owned));
+  detail::UseUnnamedTemporaryFiles(true);
+}
+
+// With unnamed temporaries a temporary has a name only between naming and
+// renaming: a process's first save into a folder removes what ended
+// processes left there, and a process forked later looks again.
+TEST(AtomicFile, AProcesssFirstSaveIntoAFolderRemovesStaleTemporaries) {
+  TTempFolder dir;
+  const std::string file = dir / "1234.FRM";
+  const std::string stale = TemporaryFileName(file, EndedProcess(), 3);
+  WriteFile(stale, "part of a return");
+  ASSERT_TRUE(SaveFileAtomically(file, "new"));
+  EXPECT_FALSE(std::filesystem::exists(stale));
+
+  WriteFile(stale, "part of a return");
+  const pid_t saver = ::fork();
+  if (saver == 0) ::_exit(SaveFileAtomically(file, "newer") ? 0 : 1);
+  int status = 0;
+  ::waitpid(saver, &status, 0);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(ReadFile(file), "newer");
+  EXPECT_FALSE(std::filesystem::exists(stale));
 }
 
 }  // namespace

@@ -360,8 +360,9 @@ TEST_F(DataFile, AFailedSaveLeavesNoTemporaryFile) {
 
 // A saving process killed at any moment leaves the old or the new return,
 // and no temporary file stays for good: where one is left (named temporary
-// files, or a kill just between naming and renaming), the next save of the
-// file removes it.
+// files, or a kill just between naming and renaming), the next save removes
+// it (with unnamed temporaries, the first save of a process started after
+// the kill: this one has looked into the folder already).
 TEST_F(DataFile, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewReturnAndNoTemporary) {
   auto first = Form(), second = Form();
   first->SetFieldValue(0, "first");
@@ -386,7 +387,13 @@ TEST_F(DataFile, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewReturnAndNoTemporary)
       const std::string now = ReadBytes(path);
       ASSERT_TRUE(now == firstBytes || now == secondBytes) << "kill " << kill << ": " << now.size() << " bytes";
     }
-    EXPECT_EQ(Saved(*first), firstBytes);
+    const pid_t next = ::fork();
+    ASSERT_GE(next, 0);
+    if (next == 0) ::_exit(first->SaveToFile() ? 0 : 1);
+    int status = -1;
+    ::waitpid(next, &status, 0);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(ReadBytes(path), firstBytes);
     int entries = 0;
     for ([[maybe_unused]] auto &e : std::filesystem::directory_iterator(dir.Path)) ++entries;
     EXPECT_EQ(entries, 1) << (unnamed ? "unnamed" : "named") << " temporaries";
