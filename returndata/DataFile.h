@@ -25,6 +25,7 @@ class TDataFile {
 
   // Reading. Every read past the end raises "Read beyond end of file".
   bool Eof() const { return Position >= Bytes.size(); }
+  size_t Remaining() const { return Eof() ? 0 : Bytes.size() - Position; }
   std::string_view Read(size_t Count);
   uint8_t ReadByte();
   uint16_t ReadWord();

@@ -181,8 +181,9 @@ void TFormFileObject::ReadEntry(TFieldList &List) {
     if (file.PeekMarker(MultiValueMarker)) {
       file.Skip(4);
       int count = file.ReadWord();
+      // The list grows with the entries read, not by what its count claims:
+      // nested list heads of six bytes each would claim 65535 entries apiece.
       stack.push_back(Frame{std::make_unique<TFieldList>(), count});
-      stack.back().list->Reserve(count);
     } else {
       uint16_t length = file.ReadWord();
       std::string_view bytes = file.Read(length);
@@ -237,12 +238,14 @@ bool TFormFileObject::LoadFromFile() {
   ReadHeader();
   // Every entry takes at least two bytes: room for that many fields, within
   // reason.
-  Fields.Reserve(static_cast<int>(std::min<size_t>((DataFile->Bytes.size() - DataFile->Position) / 2, 256)));
+  Fields.Reserve(static_cast<int>(std::min<size_t>(DataFile->Remaining() / 2, 256)));
   while (!DataFile->Eof()) {
     if (DataFile->PeekMarker(WorksheetMarker))
       ReadWorksheetBlock();
-    else
+    else if (Fields.Count() < TFieldList::MaxEntries)
       ReadEntry(Fields);
+    else
+      throw ETooManyFields();  // before a file of zero bytes fills memory with empty fields
   }
   IncompleteLoad = false;
   return true;
