@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "platform/AtomicFile.h"
 #include "platform/tests/TestEnvironment.h"
@@ -76,6 +79,66 @@ TEST(AtomicFile, AProcesssFirstSaveIntoAFolderRemovesStaleTemporaries) {
   EXPECT_EQ(status, 0);
   EXPECT_EQ(ReadFile(file), "newer");
   EXPECT_FALSE(std::filesystem::exists(stale));
+}
+
+// Found by outside testing: a save through a link to a file not yet there,
+// or through a loop of links, replaced the link by a plain file.
+TEST(AtomicFile, ASaveKeepsLinksAndWritesWhereTheyLead) {
+  TTempFolder dir;
+  namespace fs = std::filesystem;
+  fs::create_directory(dir / "real");
+  struct Case {
+    const char *name;
+    std::vector<std::pair<std::string, std::string>> links;  // link, target
+    const char *saved;                                       // the file written; null: refused
+    int error;
+  };
+  const Case cases[] = {
+      {"to a missing file", {{"a", "real/new.FRM"}}, "real/new.FRM", 0},
+      {"a chain to an existing file", {{"a", "b"}, {"b", "real/old.FRM"}}, "real/old.FRM", 0},
+      {"to a missing file in a missing folder", {{"a", "gone/x.FRM"}}, nullptr, ENOENT},
+      {"a loop", {{"a", "b"}, {"b", "a"}}, nullptr, ELOOP},
+      {"to itself", {{"a", "a"}}, nullptr, ELOOP},
+      {"to a folder", {{"a", "real"}}, nullptr, EISDIR},
+  };
+  for (const Case &c : cases) {
+    WriteFile(dir / "real/old.FRM", "old");
+    fs::remove(dir / "real/new.FRM");
+    for (const auto &[link, target] : c.links) {
+      fs::remove(dir / link);
+      fs::create_symlink(target, dir / link);
+    }
+    int error = 0;
+    EXPECT_EQ(SaveFileAtomically(dir / "a", "new", &error), c.saved != nullptr) << c.name;
+    EXPECT_EQ(error, c.error) << c.name;
+    if (c.saved) {
+      EXPECT_EQ(ReadFile(dir / c.saved), "new") << c.name;
+    }
+    for (const auto &[link, target] : c.links) {
+      EXPECT_TRUE(fs::is_symlink(dir / link)) << c.name << ": " << link;
+      EXPECT_EQ(fs::read_symlink(dir / link).string(), target) << c.name << ": " << link;
+    }
+    for (const auto &e : fs::recursive_directory_iterator(dir.Path()))
+      EXPECT_NE(e.path().filename().string().substr(0, 5), ".~zm-") << c.name;
+    for (const auto &[link, target] : c.links) fs::remove(dir / link);
+  }
+}
+
+// The temporary file is made with the old file's permission bits; the mode
+// is set afterwards only where the file-creation mask took some of them.
+TEST(AtomicFile, AnExistingFileKeepsItsMode) {
+  TTempFolder dir;
+  const std::string file = dir / "1234.FRM";
+  for (mode_t mode : {0600, 0640, 0644, 0666, 0604, 0700, 0444}) {
+    WriteFile(file, "old");
+    ASSERT_EQ(::chmod(file.c_str(), mode), 0);
+    ASSERT_TRUE(SaveFileAtomically(file, "new"));
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, mode) << std::oct << mode;
+    EXPECT_EQ(ReadFile(file), "new");
+    ::chmod(file.c_str(), 0600);
+  }
 }
 
 }  // namespace

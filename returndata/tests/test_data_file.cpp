@@ -502,6 +502,64 @@ TEST_F(DataFile, EveryNameThatCanExistIsSavedAndALongerOneIsNamedAsSuch) {
   EXPECT_EQ(entries, 1);
 }
 
+// Found by outside testing: a FIFO as the data file blocked the load for
+// ever; a save through a link to a missing file or through a loop of links
+// replaced the link. What the name is decides: not a regular file (refused
+// at once), a folder (opens as a missing file, is never saved over), a link
+// (followed; a loop is refused and left as it was).
+TEST_F(DataFile, NamesThatAreNoPlainDataFile) {
+  namespace fs = std::filesystem;
+  const std::string fifo = dir.File("fifo.FRM");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string &name : {fifo, std::string("/dev/zero")}) {
+    auto form = Form();
+    form->FileName = name;
+    try {
+      form->LoadFromFile();
+      ADD_FAILURE() << name << " loaded";
+    } catch (const EInOutError &e) {
+      EXPECT_EQ(e.what(), name + " is not a regular file");
+    }
+  }
+
+  const std::string folder = dir.File("folder.FRM");
+  fs::create_directory(folder);
+  auto form = Form();
+  form->FileName = folder;
+  EXPECT_TRUE(form->LoadFromFile());
+  form->SetFieldValue(0, "x");
+  try {
+    form->SaveToFile();
+    ADD_FAILURE() << "saved over a folder";
+  } catch (const EInOutError &e) {
+    EXPECT_EQ(e.what(), folder + " is a folder, not a data file");
+  }
+  EXPECT_TRUE(fs::is_directory(folder));
+
+  fs::create_symlink("b.FRM", dir.File("a.FRM"));
+  fs::create_symlink("a.FRM", dir.File("b.FRM"));
+  form->FileName = dir.File("a.FRM");
+  for (auto call : {&TTestForm::SaveToFile, &TTestForm::LoadFromFile}) {
+    try {
+      ((*form).*call)();
+      ADD_FAILURE() << "a loop of links was followed";
+    } catch (const EInOutError &e) {
+      EXPECT_STREQ(e.what(), "Too many levels of symbolic links");
+    }
+  }
+  EXPECT_EQ(fs::read_symlink(dir.File("a.FRM")), "b.FRM");
+  EXPECT_EQ(fs::read_symlink(dir.File("b.FRM")), "a.FRM");
+
+  fs::create_symlink("new.FRM", dir.File("link.FRM"));
+  form = Form();
+  form->FileName = dir.File("link.FRM");
+  ASSERT_TRUE(form->LoadFromFile());  // a new return
+  form->SetFieldValue(0, "via link");
+  ASSERT_TRUE(form->SaveToFile());
+  EXPECT_TRUE(fs::is_symlink(dir.File("link.FRM")));
+  EXPECT_EQ(ReadBytes(dir.File("new.FRM")), Sig + W(8) + "via link");
+}
+
 TEST_F(DataFile, AReadOnlyFileIsNeitherLoadedNorReplaced) {
   if (::geteuid() == 0) GTEST_SKIP() << "file permissions do not bind the superuser";
   const std::string old = Sig + W(3) + "old";
