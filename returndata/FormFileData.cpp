@@ -176,14 +176,20 @@ void TFormFileObject::ReadEntry(TFieldList &List) {
     int remaining;
   };
   std::vector<Frame> stack;
+  size_t expected = 0;  // entries the open lists still expect
   TDataFile &file = *DataFile;
   for (;;) {
     if (file.PeekMarker(MultiValueMarker)) {
       file.Skip(4);
       int count = file.ReadWord();
-      // The list grows with the entries read, not by what its count claims:
-      // nested list heads of six bytes each would claim 65535 entries apiece.
+      // Room only for what the rest of the file can hold beyond the entries
+      // the open lists still expect (two bytes at least each): nested list
+      // heads of six bytes claiming 65535 entries apiece get none.
+      const size_t room = file.Remaining() / 2;
+      const size_t reserve = room > expected ? std::min<size_t>(static_cast<size_t>(count), room - expected) : 0;
       stack.push_back(Frame{std::make_unique<TFieldList>(), count});
+      stack.back().list->Reserve(static_cast<int>(reserve));
+      expected += static_cast<size_t>(count);
     } else {
       uint16_t length = file.ReadWord();
       std::string_view bytes = file.Read(length);
@@ -194,6 +200,7 @@ void TFormFileObject::ReadEntry(TFieldList &List) {
       }
       stack.back().list->Add(std::move(text));
       --stack.back().remaining;
+      --expected;
     }
     while (stack.back().remaining == 0) {
       std::unique_ptr<TFieldList> done = std::move(stack.back().list);
@@ -204,6 +211,7 @@ void TFormFileObject::ReadEntry(TFieldList &List) {
       }
       stack.back().list->AddValues(std::move(done));
       --stack.back().remaining;
+      --expected;
     }
   }
 }
