@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
+#include <set>
 
 namespace zm {
 
@@ -105,10 +107,12 @@ pid_t Self() {
   return self;
 }
 
-// Removes the temporaries of fileName left by processes that have ended,
-// reading the entries of the folder open at dirFd.
-void RemoveStaleTemporaries(const std::string &fileName, int dirFd) {
-  const std::string prefix = TempPrefix(fileName);
+// Removes the temporaries of any file of the folder open at dirFd left by
+// processes of this process space that have ended. (Such a temporary can
+// never be renamed any more, whichever file it was to replace.)
+void RemoveStaleTemporaries(int dirFd) {
+  const std::string space = Hex8(ProcessSpace());
+  const size_t spaceAt = TempHead.size() + 9, ownerAt = spaceAt + 9;
   const pid_t self = Self();
   alignas(8) char buffer[16384];
   for (;;) {
@@ -120,8 +124,10 @@ void RemoveStaleTemporaries(const std::string &fileName, int dirFd) {
       const auto *entry = reinterpret_cast<const dirent64 *>(buffer + at);
       at += entry->d_reclen;
       std::string_view name = entry->d_name;
-      if (name.size() != TempLength || name.substr(0, prefix.size()) != prefix) continue;
-      const std::string owner(name.substr(prefix.size(), 8));
+      if (name.size() != TempLength || name.substr(0, TempHead.size()) != TempHead ||
+          name.substr(spaceAt, 8) != space || name[spaceAt - 1] != '-' || name[ownerAt - 1] != '-')
+        continue;
+      const std::string owner(name.substr(ownerAt, 8));
       char *end = nullptr;
       const unsigned long pid = std::strtoul(owner.c_str(), &end, 16);
       if (*end != '\0' || pid == 0 || static_cast<pid_t>(pid) == self || Alive(static_cast<pid_t>(pid))) continue;
@@ -131,10 +137,39 @@ void RemoveStaleTemporaries(const std::string &fileName, int dirFd) {
   }
 }
 
+// The process's file-creation mask, read once (-1 when unknown). A mask
+// changed later can only make a new file's mode narrower than the one asked
+// for, never wider.
+int CreationMask() {
+  static const int mask = [] {
+    std::string status;
+    if (!ReadWholeFile("/proc/self/status", status)) return -1;
+    const size_t at = status.find("\nUmask:");
+    if (at == std::string::npos) return -1;
+    char *end = nullptr;
+    const unsigned long value = std::strtoul(status.c_str() + at + 8, &end, 8);
+    return end != status.c_str() + at + 8 && value <= 0777 ? static_cast<int>(value) : -1;
+  }();
+  return mask;
+}
+
+// The mode a temporary file is made with: the old file's permission bits
+// (reduced by the kernel by the creation mask), the usual mode for a new one.
+mode_t CreationMode(const struct stat *old) { return old ? old->st_mode & 0777 : 0666; }
+
+// Whether the temporary file, made with CreationMode, still needs the old
+// file's mode set: the creation mask took some of its bits, or it has the
+// set-id or sticky bits.
+bool NeedsMode(const struct stat *old) {
+  if (!old) return false;
+  const int mask = CreationMask();
+  return mask < 0 || (old->st_mode & 07000) != 0 || (old->st_mode & static_cast<mode_t>(mask) & 0777) != 0;
+}
+
 // The new content into the open temporary file fd, flushed to disk; 0 or
 // the errno of the failing step.
 int Fill(int fd, const struct stat *old, std::string_view content, bool flush) {
-  if (old && ::fchmod(fd, old->st_mode & 07777) != 0) return errno;
+  if (NeedsMode(old) && ::fchmod(fd, old->st_mode & 07777) != 0) return errno;
   if (!WriteAll(fd, content)) return errno;
   if (flush && ::fsync(fd) != 0) return errno;
   return 0;
@@ -162,7 +197,7 @@ int LinkUnnamed(int fd, const std::string &selfPath, const std::string &temp) {
 bool WriteUnnamed(const std::string &fileName, const struct stat *old, std::string_view content,
                   std::string &temp, int &err, bool flush) {
   Descriptor f;
-  f.fd = ::open(FolderOf(fileName).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+  f.fd = ::open(FolderOf(fileName).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, CreationMode(old));
   if (f.fd < 0) {
     // Only a file system without unnamed files sends the save the named way.
     if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) err = errno;
@@ -193,7 +228,7 @@ bool WriteNamed(const std::string &fileName, const struct stat *old, std::string
   Descriptor f;
   for (int attempt = 0; f.fd < 0; ++attempt) {
     temp = TemporaryFileName(fileName, Self(), gSerial++);
-    f.fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    f.fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, CreationMode(old));
     if (f.fd < 0 && (errno != EEXIST || attempt > 100)) {
       err = errno;
       return false;
@@ -222,10 +257,12 @@ void UseUnnamedTemporaryFiles(bool use) { gUnnamed = use; }
 bool ReadWholeFile(const std::string &fileName, std::string &content) {
   content.clear();
   Descriptor f;
-  f.fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+  // Opened without waiting (a FIFO would wait for a writer); anything but a
+  // regular file is refused.
+  f.fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (f.fd < 0) return false;
   struct stat st {};
-  if (::fstat(f.fd, &st) != 0 || S_ISDIR(st.st_mode)) return false;
+  if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
   if (st.st_size > 0) content.reserve(static_cast<size_t>(st.st_size));
   char buffer[65536];
   for (;;) {
@@ -242,46 +279,85 @@ bool ReadWholeFile(const std::string &fileName, std::string &content) {
 
 namespace {
 
+// The most links a save follows, as the kernel does.
+constexpr int MaxLinks = 40;
+
+// The file a save of name replaces: name itself or, for a link, where its
+// links lead, also when that file does not exist yet. Linked folders on the
+// way need no resolving: the temporary file and the rename go through the
+// same folder. found tells whether the file exists (its state in st); 0 or
+// ELOOP for a loop of links.
+int SaveTarget(const std::string &name, std::string &fileName, struct stat &st, bool &found) {
+  fileName = name;
+  for (int links = 0;; ++links) {
+    found = ::lstat(fileName.c_str(), &st) == 0;
+    if (!found || !S_ISLNK(st.st_mode)) return 0;
+    if (links == MaxLinks) return ELOOP;
+    std::string target(static_cast<size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+    const ssize_t n = ::readlink(fileName.c_str(), target.data(), target.size());
+    if (n < 0 || static_cast<size_t>(n) >= target.size()) return n < 0 ? errno : ENAMETOOLONG;
+    target.resize(static_cast<size_t>(n));
+    if (target.empty()) return ENOENT;
+    if (target.front() != '/' && fileName.find('/') != std::string::npos)
+      target = FolderOf(fileName) + "/" + target;
+    fileName = std::move(target);
+  }
+}
+
+// The folders this process has read for stale temporaries since it started.
+// With unnamed temporaries a temporary has a name only between naming and
+// renaming, so what a killed process left is there before this process's
+// first save into the folder; named temporaries are looked for at every save.
+bool FirstLookInFolder(const std::string &folder) {
+  static std::mutex guard;
+  static pid_t owner = 0;
+  static std::set<std::string> folders;
+  std::lock_guard<std::mutex> lock(guard);
+  if (owner != Self()) {  // a child after a fork is a process of its own
+    folders.clear();
+    owner = Self();
+  }
+  return folders.insert(folder).second;
+}
+
 bool ReplaceFileContent(const std::string &name, std::string_view content, int *error, bool flush) {
   auto fail = [error](int err) {
     if (error) *error = err;
     return false;
   };
 
-  // A link is kept: the file it points to is the one replaced. Linked
-  // folders on the way need no resolving, the temporary file and the rename
-  // go through the same folder.
-  std::string fileName = name;
+  // A link is kept: the file it points to is the one replaced (and made
+  // when it is missing).
+  std::string fileName;
   struct stat old {};
-  bool found = ::lstat(name.c_str(), &old) == 0;
-  if (found && S_ISLNK(old.st_mode)) {
-    if (char *target = ::realpath(name.c_str(), nullptr)) {
-      fileName = target;
-      std::free(target);
-    }
-    found = ::stat(fileName.c_str(), &old) == 0;
-  }
+  bool found = false;
+  if (const int err = SaveTarget(name, fileName, old, found)) return fail(err);
+  if (found && S_ISDIR(old.st_mode)) return fail(EISDIR);
   const struct stat *oldFile = found && S_ISREG(old.st_mode) ? &old : nullptr;
 
-  // Made with the usual mode, which the kernel reduces by the creation mask.
   std::string temp;
   int err = 0;
+  bool named = false;
   if (!(gUnnamed && WriteUnnamed(fileName, oldFile, content, temp, err, flush))) {
     if (err != 0) return fail(err);
     if (!WriteNamed(fileName, oldFile, content, temp, err, flush)) return fail(err);
+    named = true;
   }
   if (::rename(temp.c_str(), fileName.c_str()) != 0) {
     err = errno;
     ::unlink(temp.c_str());
     return fail(err);
   }
-  // The folder is flushed (so the rename lasts) and then read for stale
-  // temporaries, through the one descriptor.
+  // The folder is flushed (so the rename lasts) and, when it is to be, read
+  // for stale temporaries, through the one descriptor.
+  const std::string folder = FolderOf(fileName);
+  const bool look = named || FirstLookInFolder(folder);
+  if (!flush && !look) return true;
   Descriptor dir;
-  dir.fd = ::open(FolderOf(fileName).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  dir.fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir.fd >= 0) {
     if (flush) ::fsync(dir.fd);
-    RemoveStaleTemporaries(fileName, dir.fd);
+    if (look) RemoveStaleTemporaries(dir.fd);
   }
   return true;
 }

@@ -8,8 +8,9 @@
 // (O_TMPFILE) and is named only just before the rename, so a process killed
 // while it writes leaves nothing behind. Where a named temporary file is
 // left all the same (a file system without unnamed files, or a kill between
-// naming and renaming), a later save of the same file removes it once no
-// live process owns it. Temporary names have a fixed short length, so every
+// naming and renaming), a later save into the same folder removes it once
+// no live process owns it: with named temporaries every save looks for
+// them, with unnamed ones a process's first save into the folder does. Temporary names have a fixed short length, so every
 // file that can exist can be saved.
 #pragma once
 
@@ -20,12 +21,14 @@
 
 namespace zm {
 
-// The whole content of a file; false when it cannot be read (or is a folder).
+// The whole content of a file; false when it cannot be read or is not a
+// regular file (a folder, a FIFO, a device: never waited for).
 bool ReadWholeFile(const std::string &fileName, std::string &content);
 
 // Replaces fileName with content. An existing file keeps its permission bits
-// and a symbolic link keeps pointing at the replaced file; a new file gets the
-// usual mode less the process's file-creation mask. On failure returns false
+// and a symbolic link is kept: the file it leads to is replaced, or made when
+// missing (a loop of links fails with ELOOP, a folder with EISDIR); a new
+// file gets the usual mode less the process's file-creation mask. On failure returns false
 // with the errno of the failing step in *error (when given); the old file then
 // stays as it was and no temporary file remains.
 bool SaveFileAtomically(const std::string &fileName, std::string_view content, int *error = nullptr);

@@ -14,20 +14,57 @@ namespace {
 
 constexpr std::string_view RootKey = "HKEY_CURRENT_USER";
 
-// A UTF-16 file (an export's own encoding) read as Latin-1; a UTF-8 byte-order
-// mark is dropped.
-std::string DecodeRegistryFile(const std::string &raw) {
-  if (raw.size() >= 2 && static_cast<unsigned char>(raw[0]) == 0xFF &&
-      static_cast<unsigned char>(raw[1]) == 0xFE) {
-    std::string out;
-    out.reserve(raw.size() / 2);
-    for (size_t i = 2; i + 1 < raw.size(); i += 2) {
-      unsigned code = static_cast<unsigned char>(raw[i]) | (static_cast<unsigned char>(raw[i + 1]) << 8);
-      out.push_back(code <= 0xFF ? static_cast<char>(code) : '?');
-    }
-    return out;
+// Code point c in UTF-8 onto out.
+void AppendUtf8(std::string &out, uint32_t c) {
+  if (c < 0x80) {
+    out.push_back(static_cast<char>(c));
+  } else if (c < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else if (c < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
   }
-  if (raw.size() >= 3 && raw.compare(0, 3, "\xEF\xBB\xBF") == 0) return raw.substr(3);
+}
+
+// UTF-16 text after its byte-order mark, in UTF-8; a lone surrogate (or a
+// stray last byte) becomes U+FFFD.
+std::string Utf16ToUtf8(std::string_view raw, bool bigEndian) {
+  auto unit = [&](size_t i) -> uint32_t {
+    const auto a = static_cast<unsigned char>(raw[i]), b = static_cast<unsigned char>(raw[i + 1]);
+    return bigEndian ? (a << 8 | b) : (b << 8 | a);
+  };
+  std::string out;
+  out.reserve(raw.size());
+  size_t i = 0;
+  for (; i + 1 < raw.size(); i += 2) {
+    uint32_t c = unit(i);
+    if (c >= 0xD800 && c < 0xDC00 && i + 3 < raw.size() && unit(i + 2) >= 0xDC00 && unit(i + 2) < 0xE000) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (unit(i + 2) - 0xDC00);
+      i += 2;
+    } else if (c >= 0xD800 && c < 0xE000) {
+      c = 0xFFFD;
+    }
+    AppendUtf8(out, c);
+  }
+  if (i < raw.size()) AppendUtf8(out, 0xFFFD);
+  return out;
+}
+
+// The file's text in UTF-8, whichever of UTF-8, UTF-16LE and UTF-16BE (told
+// by their byte-order marks; an export writes UTF-16LE) the file is in. A
+// file without a mark is taken as it stands.
+std::string DecodeRegistryFile(const std::string &raw) {
+  const std::string_view text = raw;
+  if (text.substr(0, 2) == "\xFF\xFE") return Utf16ToUtf8(text.substr(2), false);
+  if (text.substr(0, 2) == "\xFE\xFF") return Utf16ToUtf8(text.substr(2), true);
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") return raw.substr(3);
   return raw;
 }
 

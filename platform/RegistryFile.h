@@ -9,7 +9,9 @@
 //
 // Read only. Key paths and value names are compared without regard to case;
 // the first matching value wins. Text values take the escapes \\ and \".
-// A file in UTF-16 (as an export writes it) is read as Latin-1.
+// A file in UTF-8, UTF-16LE (as an export writes it) or UTF-16BE, each with
+// its byte-order mark, reads the same values (texts in UTF-8). A registry
+// file that is not a regular file (a FIFO, say) reads as no file.
 #pragma once
 
 #include <cstdint>

@@ -34,18 +34,29 @@ bool DataFileExists(const std::string &Path) {
 
 namespace {
 
-// The whole content of the open file f into file.
-void ReadAll(const FileHandle &f, TDataFile &file) {
+// Opens Path for reading and writing without waiting (a FIFO would wait for
+// a writer) and refuses anything but a regular file; the file's size into
+// Size. -1 with errno when the name cannot be opened.
+int OpenRegular(const std::string &Path, size_t &Size) {
+  FileHandle f;
+  f.fd = ::open(Path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+  if (f.fd < 0) return -1;
   struct stat st;
-  size_t expected = 0;  // the size the file has now; 0 when unknown
-  if (::fstat(f.fd, &st) == 0 && st.st_size > 0) {
-    expected = static_cast<size_t>(st.st_size);
-    file.Bytes.reserve(expected);
-  }
+  if (::fstat(f.fd, &st) != 0) throw IOError(errno);
+  if (!S_ISREG(st.st_mode)) throw EInOutError(5, Path + " is not a regular file");
+  Size = static_cast<size_t>(st.st_size);
+  const int fd = f.fd;
+  f.fd = -1;
+  return fd;
+}
+
+// The whole content of the open regular file f, Size bytes long when it was
+// opened, into file. A file read up to its size needs no further read to
+// meet its end (a save replaces a file whole, it never writes on in place).
+void ReadAll(const FileHandle &f, size_t Size, TDataFile &file) {
+  file.Bytes.reserve(Size);
   char buffer[65536];
-  // A file read up to its size needs no further read to meet its end (a
-  // save replaces a file whole, it never writes on in place).
-  while (expected == 0 || file.Bytes.size() < expected) {
+  while (Size == 0 || file.Bytes.size() < Size) {
     ssize_t n = ::read(f.fd, buffer, sizeof buffer);
     if (n < 0) {
       if (errno == EINTR) continue;
@@ -60,25 +71,27 @@ void ReadAll(const FileHandle &f, TDataFile &file) {
 
 TDataFile TDataFile::Open(const std::string &Path) {
   FileHandle f;
-  f.fd = ::open(Path.c_str(), O_RDWR | O_CLOEXEC);
+  size_t size = 0;
+  f.fd = OpenRegular(Path, size);
   if (f.fd < 0) throw IOError(errno);
   TDataFile file;
-  ReadAll(f, file);
+  ReadAll(f, size, file);
   return file;
 }
 
 std::unique_ptr<TDataFile> TDataFile::OpenIfExists(const std::string &Path) {
   FileHandle f;
-  f.fd = ::open(Path.c_str(), O_RDWR | O_CLOEXEC);
+  size_t size = 0;
+  f.fd = OpenRegular(Path, size);
   if (f.fd < 0) {
     // Only a look at the name tells a missing file (or a folder) from one
-    // that may not be opened.
+    // that may not be opened. A loop of links is no missing file.
     const int err = errno;
-    if (!DataFileExists(Path)) return nullptr;
+    if (err != ELOOP && !DataFileExists(Path)) return nullptr;
     throw IOError(err);
   }
   auto file = std::make_unique<TDataFile>();
-  ReadAll(f, *file);
+  ReadAll(f, size, *file);
   return file;
 }
 
@@ -121,7 +134,9 @@ void TDataFile::Commit(const std::string &Path) const {
     if (::stat(Path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) throw IOError(err);
   }
   int err = 0;
-  if (!SaveFileAtomically(Path, Bytes, &err)) throw IOError(err, true);
+  if (SaveFileAtomically(Path, Bytes, &err)) return;
+  if (err == EISDIR) throw EInOutError(5, Path + " is a folder, not a data file");
+  throw IOError(err, true);
 }
 
 }  // namespace zm

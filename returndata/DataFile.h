@@ -16,7 +16,8 @@ namespace zm {
 class TDataFile {
  public:
   // The file's whole content ("File access denied" when it cannot be opened
-  // for reading and writing).
+  // for reading and writing, "<Path> is not a regular file" at once for a
+  // FIFO or a device, "Too many levels of symbolic links" for a loop).
   static TDataFile Open(const std::string &Path);
   // The same, but null when no data file is there (as DataFileExists tells).
   static std::unique_ptr<TDataFile> OpenIfExists(const std::string &Path);
@@ -25,6 +26,7 @@ class TDataFile {
 
   // Reading. Every read past the end raises "Read beyond end of file".
   bool Eof() const { return Position >= Bytes.size(); }
+  size_t Remaining() const { return Eof() ? 0 : Bytes.size() - Position; }
   std::string_view Read(size_t Count);
   uint8_t ReadByte();
   uint16_t ReadWord();
@@ -38,8 +40,9 @@ class TDataFile {
   void WriteWord(uint16_t Value);
   // Replaces the file at Path with the assembled bytes (temporary file in the
   // same folder, flushed, renamed over the old one; the old file's
-  // permissions are kept, and a file that may not be written is refused with
-  // "File access denied").
+  // permissions are kept, a link keeps pointing at it, a file that may not be
+  // written is refused with "File access denied" and a folder with "<Path> is
+  // a folder, not a data file").
   void Commit(const std::string &Path) const;
 
   std::string Bytes;

@@ -11,8 +11,9 @@ EInOutError EInOutError::FromErrno(int err, bool Creating) {
     case ENAMETOOLONG:
       return EInOutError(206, "File name too long");
     case ENOTDIR:
-    case ELOOP:
       return EInOutError(3, "Path not found");
+    case ELOOP:
+      return EInOutError(1921, "Too many levels of symbolic links");
     case EMFILE:
     case ENFILE:
       return EInOutError(4, "Too many open files");

@@ -176,13 +176,20 @@ void TFormFileObject::ReadEntry(TFieldList &List) {
     int remaining;
   };
   std::vector<Frame> stack;
+  size_t expected = 0;  // entries the open lists still expect
   TDataFile &file = *DataFile;
   for (;;) {
     if (file.PeekMarker(MultiValueMarker)) {
       file.Skip(4);
       int count = file.ReadWord();
+      // Room only for what the rest of the file can hold beyond the entries
+      // the open lists still expect (two bytes at least each): nested list
+      // heads of six bytes claiming 65535 entries apiece get none.
+      const size_t room = file.Remaining() / 2;
+      const size_t reserve = room > expected ? std::min<size_t>(static_cast<size_t>(count), room - expected) : 0;
       stack.push_back(Frame{std::make_unique<TFieldList>(), count});
-      stack.back().list->Reserve(count);
+      stack.back().list->Reserve(static_cast<int>(reserve));
+      expected += static_cast<size_t>(count);
     } else {
       uint16_t length = file.ReadWord();
       std::string_view bytes = file.Read(length);
@@ -193,6 +200,7 @@ void TFormFileObject::ReadEntry(TFieldList &List) {
       }
       stack.back().list->Add(std::move(text));
       --stack.back().remaining;
+      --expected;
     }
     while (stack.back().remaining == 0) {
       std::unique_ptr<TFieldList> done = std::move(stack.back().list);
@@ -203,6 +211,7 @@ void TFormFileObject::ReadEntry(TFieldList &List) {
       }
       stack.back().list->AddValues(std::move(done));
       --stack.back().remaining;
+      --expected;
     }
   }
 }
@@ -237,12 +246,14 @@ bool TFormFileObject::LoadFromFile() {
   ReadHeader();
   // Every entry takes at least two bytes: room for that many fields, within
   // reason.
-  Fields.Reserve(static_cast<int>(std::min<size_t>((DataFile->Bytes.size() - DataFile->Position) / 2, 256)));
+  Fields.Reserve(static_cast<int>(std::min<size_t>(DataFile->Remaining() / 2, 256)));
   while (!DataFile->Eof()) {
     if (DataFile->PeekMarker(WorksheetMarker))
       ReadWorksheetBlock();
-    else
+    else if (Fields.Count() < TFieldList::MaxEntries)
       ReadEntry(Fields);
+    else
+      throw ETooManyFields();  // before a file of zero bytes fills memory with empty fields
   }
   IncompleteLoad = false;
   return true;

@@ -65,6 +65,13 @@ class EForeignDataFile : public Exception {
       : Exception("The data file was written for another form; the return cannot be saved over it") {}
 };
 
+// A load refused because the data file holds more fields than a list of
+// the store can address; no return has that many.
+class ETooManyFields : public Exception {
+ public:
+  ETooManyFields() : Exception("The data file holds more than 65535 fields; it is not a return") {}
+};
+
 // One named ELS specification of a form (an empty Name for the form's main
 // specification). A specification is never changed once registered, so
 // stores of one form type may share it.

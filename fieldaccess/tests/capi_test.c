@@ -240,6 +240,40 @@ static void TestOpen(void) {
   struct stat st;
   CHECK(L.zmDoCommand(ZM_CMD_SAVE, NULL, 0) == ZM_ERROR && stat(folder, &st) == 0 && S_ISDIR(st.st_mode),
         "a save over the folder fails and leaves it");
+  char text[4200];
+  snprintf(text, sizeof text, "%s is a folder, not a data file", folder);
+  LAST_ERROR_IS(text);
+  L.zmDoCommand(ZM_CMD_CLOSE, NULL, 0);
+
+  /* A FIFO is refused at once (a read would wait for a writer for ever). */
+  const char *fifo = Path("fifo.FRM");
+  mkfifo(fifo, 0600);
+  got = L.zmDoCommand(ZM_CMD_OPEN, fifo, 0);
+  CHECK(got == ZM_ERROR, "a FIFO answered %d", got);
+  snprintf(text, sizeof text, "%s is not a regular file", fifo);
+  LAST_ERROR_IS(text);
+  CHECK(L.zmDoCommand(ZM_CMD_SAVE, NULL, 0) == ZM_ERROR && stat(fifo, &st) == 0 && S_ISFIFO(st.st_mode),
+        "the FIFO is not saved over");
+
+  /* Links are kept: a new return is saved where the link leads; a loop is
+   * refused and both links stay. */
+  char target[64];
+  symlink("linked.FRM", Path("link.FRM"));
+  CHECK(L.zmDoCommand(ZM_CMD_OPEN, Path("link.FRM"), 0) == ZM_OK && L.zmDoCommand(ZM_CMD_SAVE, NULL, 0) == ZM_OK,
+        "a save through a link to a missing file");
+  ssize_t n = readlink(Path("link.FRM"), target, sizeof target - 1);
+  CHECK(n == 10 && memcmp(target, "linked.FRM", 10) == 0 && Exists(Path("linked.FRM")),
+        "the link stays and its target is made");
+  symlink("loop-b.FRM", Path("loop-a.FRM"));
+  symlink("loop-a.FRM", Path("loop-b.FRM"));
+  got = L.zmDoCommand(ZM_CMD_OPEN, Path("loop-a.FRM"), 0);
+  CHECK(got == ZM_ERROR, "a loop of links answered %d", got);
+  LAST_ERROR_IS("Too many levels of symbolic links");
+  CHECK(L.zmDoCommand(ZM_CMD_SAVE, NULL, 0) == ZM_ERROR, "no save over a loop");
+  n = readlink(Path("loop-a.FRM"), target, sizeof target - 1);
+  CHECK(n == 10 && memcmp(target, "loop-b.FRM", 10) == 0, "the first link stays");
+  n = readlink(Path("loop-b.FRM"), target, sizeof target - 1);
+  CHECK(n == 10 && memcmp(target, "loop-a.FRM", 10) == 0, "the second link stays");
   L.zmDoCommand(ZM_CMD_CLOSE, NULL, 0);
 }
 

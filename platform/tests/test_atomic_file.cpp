@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "platform/AtomicFile.h"
 #include "platform/tests/TestEnvironment.h"
@@ -26,6 +29,7 @@ pid_t EndedProcess() {
   return pid;
 }
 
+// With named temporaries every save looks for stale ones.
 TEST(AtomicFile, ALaterSaveRemovesOnlyTheTemporariesOfEndedOwners) {
   TTempFolder dir;
   const std::string file = dir / "1234.FRM", other = dir / "5678.FRM";
@@ -42,18 +46,99 @@ TEST(AtomicFile, ALaterSaveRemovesOnlyTheTemporariesOfEndedOwners) {
   EXPECT_EQ(std::filesystem::path(stale).parent_path(), std::filesystem::path(file).parent_path());
   for (const std::string &temp : {stale, owned, otherFile}) WriteFile(temp, "part of a return");
 
+  detail::UseUnnamedTemporaryFiles(false);
   ASSERT_TRUE(SaveFileAtomically(file, "new"));
   EXPECT_EQ(ReadFile(file), "new");
   EXPECT_FALSE(std::filesystem::exists(stale));
-  EXPECT_TRUE(std::filesystem::exists(owned));      // its owner may still be saving
-  EXPECT_TRUE(std::filesystem::exists(otherFile));  // another file's; its own save removes it
-  ASSERT_TRUE(SaveFileAtomically(other, "other"));
-  EXPECT_FALSE(std::filesystem::exists(otherFile));
+  EXPECT_TRUE(std::filesystem::exists(owned));       // its owner may still be saving
+  EXPECT_FALSE(std::filesystem::exists(otherFile));  // another file's, but its owner has ended too
 
   ::kill(live, SIGKILL);
   ::waitpid(live, nullptr, 0);
-  ASSERT_TRUE(SaveFileAtomically(file, "newer"));
+  ASSERT_TRUE(SaveFileAtomically(other, "other"));
   EXPECT_FALSE(std::filesystem::exists(owned));
+  detail::UseUnnamedTemporaryFiles(true);
+}
+
+// With unnamed temporaries a temporary has a name only between naming and
+// renaming: a process's first save into a folder removes what ended
+// processes left there, and a process forked later looks again.
+TEST(AtomicFile, AProcesssFirstSaveIntoAFolderRemovesStaleTemporaries) {
+  TTempFolder dir;
+  const std::string file = dir / "1234.FRM";
+  const std::string stale = TemporaryFileName(file, EndedProcess(), 3);
+  WriteFile(stale, "part of a return");
+  ASSERT_TRUE(SaveFileAtomically(file, "new"));
+  EXPECT_FALSE(std::filesystem::exists(stale));
+
+  WriteFile(stale, "part of a return");
+  const pid_t saver = ::fork();
+  if (saver == 0) ::_exit(SaveFileAtomically(file, "newer") ? 0 : 1);
+  int status = 0;
+  ::waitpid(saver, &status, 0);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(ReadFile(file), "newer");
+  EXPECT_FALSE(std::filesystem::exists(stale));
+}
+
+// Found by outside testing: a save through a link to a file not yet there,
+// or through a loop of links, replaced the link by a plain file.
+TEST(AtomicFile, ASaveKeepsLinksAndWritesWhereTheyLead) {
+  TTempFolder dir;
+  namespace fs = std::filesystem;
+  fs::create_directory(dir / "real");
+  struct Case {
+    const char *name;
+    std::vector<std::pair<std::string, std::string>> links;  // link, target
+    const char *saved;                                       // the file written; null: refused
+    int error;
+  };
+  const Case cases[] = {
+      {"to a missing file", {{"a", "real/new.FRM"}}, "real/new.FRM", 0},
+      {"a chain to an existing file", {{"a", "b"}, {"b", "real/old.FRM"}}, "real/old.FRM", 0},
+      {"to a missing file in a missing folder", {{"a", "gone/x.FRM"}}, nullptr, ENOENT},
+      {"a loop", {{"a", "b"}, {"b", "a"}}, nullptr, ELOOP},
+      {"to itself", {{"a", "a"}}, nullptr, ELOOP},
+      {"to a folder", {{"a", "real"}}, nullptr, EISDIR},
+  };
+  for (const Case &c : cases) {
+    WriteFile(dir / "real/old.FRM", "old");
+    fs::remove(dir / "real/new.FRM");
+    for (const auto &[link, target] : c.links) {
+      fs::remove(dir / link);
+      fs::create_symlink(target, dir / link);
+    }
+    int error = 0;
+    EXPECT_EQ(SaveFileAtomically(dir / "a", "new", &error), c.saved != nullptr) << c.name;
+    EXPECT_EQ(error, c.error) << c.name;
+    if (c.saved) {
+      EXPECT_EQ(ReadFile(dir / c.saved), "new") << c.name;
+    }
+    for (const auto &[link, target] : c.links) {
+      EXPECT_TRUE(fs::is_symlink(dir / link)) << c.name << ": " << link;
+      EXPECT_EQ(fs::read_symlink(dir / link).string(), target) << c.name << ": " << link;
+    }
+    for (const auto &e : fs::recursive_directory_iterator(dir.Path()))
+      EXPECT_NE(e.path().filename().string().substr(0, 5), ".~zm-") << c.name;
+    for (const auto &[link, target] : c.links) fs::remove(dir / link);
+  }
+}
+
+// The temporary file is made with the old file's permission bits; the mode
+// is set afterwards only where the file-creation mask took some of them.
+TEST(AtomicFile, AnExistingFileKeepsItsMode) {
+  TTempFolder dir;
+  const std::string file = dir / "1234.FRM";
+  for (mode_t mode : {0600, 0640, 0644, 0666, 0604, 0700, 0444}) {
+    WriteFile(file, "old");
+    ASSERT_EQ(::chmod(file.c_str(), mode), 0);
+    ASSERT_TRUE(SaveFileAtomically(file, "new"));
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, mode) << std::oct << mode;
+    EXPECT_EQ(ReadFile(file), "new");
+    ::chmod(file.c_str(), 0600);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -69,6 +70,22 @@ TEST(IniFile, MissingFileReadsDefaults) {
   EXPECT_EQ(ini.ReadString("A", "B", "x"), "x");
   EXPECT_FALSE(ini.ReadBool("A", "B", false));
   EXPECT_FALSE(ini.SectionExists("A"));
+}
+
+// Found by outside testing: a FIFO as the hub's settings file hung the
+// program at start. A settings file that is not a regular file reads as
+// absent, and is not replaced by a write.
+TEST(IniFile, AFileThatIsNotARegularFileReadsAsAbsent) {
+  TTempFolder dir;
+  const std::string fifo = dir / "ZemraKestrom.ini";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  TIniFile ini(fifo);
+  EXPECT_EQ(ini.ReadString("Directories", "ClientExeDir", "c:"), "c:");
+  EXPECT_FALSE(ini.SectionExists("Directories"));
+  EXPECT_THROW(ini.WriteString("Directories", "PrintToFileDefault", "/x"), EIniFileException);
+  struct stat st {};
+  ASSERT_EQ(::stat(fifo.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 TEST(IniFile, EveryReadSeesTheFileAsItIsNow) {

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "platform/PlatformErrors.h"
 #include "platform/RegistryFile.h"
@@ -65,19 +68,53 @@ TEST(RegistryFile, ReadsTheKeysValues) {
   EXPECT_FALSE(reg.KeyIsOpen());
 }
 
-TEST(RegistryFile, ReadsAUtf16Export) {
+// Found by outside testing: a UTF-16LE export read its non-ASCII characters
+// as Latin-1 bytes (a path that does not exist), UTF-16BE not at all.
+TEST(RegistryFile, ReadsTheSameValuesInUtf8AndUtf16EitherWay) {
+  const std::u16string text = u"Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software\\TaxZemra]\r\n"
+                              u"\"QuostelDLL\"=\"/opt/h\u00E9/q.so\"\r\n"
+                              u"\"REGISTER_MESSAGE_NAME_2\"=\"Start \U0001D11E\"\r\n";
+  auto utf16 = [&](bool big) {
+    std::string bytes = big ? "\xFE\xFF" : "\xFF\xFE";
+    for (char16_t c : text) {
+      const char hi = static_cast<char>(c >> 8), lo = static_cast<char>(c & 0xFF);
+      bytes += big ? std::string{hi, lo} : std::string{lo, hi};
+    }
+    return bytes;
+  };
+  std::string utf8 = "\xEF\xBB\xBF";
+  for (char16_t c : text) utf8.push_back(static_cast<char>(c));  // ASCII but for the two values
+  utf8 = utf8.substr(0, utf8.find("\"QuostelDLL")) + "\"QuostelDLL\"=\"/opt/h\xC3\xA9/q.so\"\r\n" +
+         "\"REGISTER_MESSAGE_NAME_2\"=\"Start \xF0\x9D\x84\x9E\"\r\n";
+  const struct {
+    const char *name;
+    std::string bytes;
+  } cases[] = {{"UTF-8", utf8}, {"UTF-16LE", utf16(false)}, {"UTF-16BE", utf16(true)}};
   TTempFolder dir;
-  std::string text = "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software\\TaxZemra]\r\n"
-                     "\"REGISTER_MESSAGE_NAME_2\"=\"Start\xE9\"\r\n";
-  std::string utf16 = "\xFF\xFE";
-  for (char c : text) {
-    utf16.push_back(c);
-    utf16.push_back('\0');
+  for (const auto &c : cases) {
+    WriteFile(dir / "r.reg", c.bytes);
+    TRegistry reg(dir / "r.reg");
+    ASSERT_TRUE(reg.OpenKeyReadOnly("Software\\TaxZemra")) << c.name;
+    EXPECT_EQ(reg.ReadString("QuostelDLL"), "/opt/h\xC3\xA9/q.so") << c.name;
+    EXPECT_EQ(reg.ReadString("REGISTER_MESSAGE_NAME_2"), "Start \xF0\x9D\x84\x9E") << c.name;
   }
-  WriteFile(dir / "r.reg", utf16);
+  // A lone surrogate and a stray last byte are no characters.
+  WriteFile(dir / "r.reg", utf16(false).substr(0, utf16(false).size() - 8) + std::string("\x00\xD8\"\0\r", 5));
   TRegistry reg(dir / "r.reg");
   ASSERT_TRUE(reg.OpenKeyReadOnly("Software\\TaxZemra"));
-  EXPECT_EQ(reg.ReadString("REGISTER_MESSAGE_NAME_2"), "Start\xE9");
+  EXPECT_EQ(reg.ReadString("REGISTER_MESSAGE_NAME_2"), "Start \xEF\xBF\xBD\xEF\xBF\xBD");
+}
+
+// Found by outside testing: a FIFO as the registry file hung the program at
+// start. A registry file that is not a regular file reads as no file.
+TEST(RegistryFile, AFileThatIsNotARegularFileReadsAsNone) {
+  TTempFolder dir;
+  ASSERT_EQ(::mkfifo((dir / "fifo.reg").c_str(), 0600), 0);
+  std::filesystem::create_directory(dir / "folder.reg");
+  for (const char *name : {"fifo.reg", "folder.reg"}) {
+    TRegistry reg(dir / name);
+    EXPECT_FALSE(reg.OpenKeyReadOnly("Software\\TaxZemra")) << name;
+  }
 }
 
 TEST(RegistryFile, ThePerUserFileLivesInTheConfigFolder) {

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -151,6 +153,82 @@ TEST_F(DataFile, AStoreReadFromAnotherFormsFileIsNotSavedOverIt) {
   ASSERT_TRUE(form->LoadFromFile());
   form->SetFieldValue(0, "new");
   EXPECT_EQ(Saved(*form), Sig + W(3) + "new");
+}
+
+// How a load of the data file at Path ends in a child process whose address
+// space may grow by at most Budget bytes (room that is reserved counts too): "" when it loaded, the error's
+// text, or "out of memory".
+std::string LoadWithin(const std::string &Path, size_t Budget) {
+  int out[2];
+  if (::pipe(out) != 0) return "no pipe";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    auto form = TDIFormFileObject::Create();
+    form->FileName = Path;
+    std::string result;
+    long pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    const rlim_t limit = static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + Budget;
+    const rlimit r{limit, limit};
+    ::setrlimit(RLIMIT_AS, &r);
+    try {
+      form->LoadFromFile();
+    } catch (const std::bad_alloc &) {
+      result = "out of memory";
+    } catch (const std::exception &e) {
+      result = e.what();
+    }
+    (void)!::write(out[1], result.data(), result.size());
+    ::_exit(0);
+  }
+  ::close(out[1]);
+  std::string result;
+  char buffer[256];
+  for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) result.append(buffer, static_cast<size_t>(n));
+  ::close(out[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) ? result : "out of memory";  // killed on the way
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool AddressSpaceCounts = false;  // the sanitizer reserves terabytes of its own
+#else
+constexpr bool AddressSpaceCounts = true;
+#endif
+
+// Found by outside testing: the DI signature followed by zero bytes (one
+// empty field per two bytes) cost 34 bytes of memory per byte of file. The
+// store addresses no more than 65535 fields of a list, so such a file is
+// refused as soon as its fields pass that; a file of exactly that many loads
+// and saves back. A list's count is no promise either: nested list heads of
+// six bytes each claiming 65535 entries once reserved room for all of them.
+TEST_F(DataFile, ZeroFilledFilesAreRefusedEarlyAndListCountsReserveNoRoom) {
+  const std::string sig = DISignature;
+  auto form = Form(sig);
+  WriteBytes(path, sig + std::string(2 * 65535, '\0'));
+  ASSERT_TRUE(form->LoadFromFile());
+  EXPECT_EQ(form->FieldCount(), 65535);
+  ASSERT_TRUE(form->SaveToFile());
+  EXPECT_EQ(ReadBytes(path).size(), sig.size() + 2 * 65535);
+
+  const size_t zeros = size_t(4) << 20;
+  WriteBytes(path, sig + std::string(zeros, '\0'));
+  const size_t before = mallinfo2().uordblks + mallinfo2().hblkhd;
+  try {
+    form->LoadFromFile();
+    ADD_FAILURE() << "a file of two million empty fields loaded";
+  } catch (const ETooManyFields &e) {
+    EXPECT_STREQ(e.what(), "The data file holds more than 65535 fields; it is not a return");
+  }
+  const size_t after = mallinfo2().uordblks + mallinfo2().hblkhd;
+  EXPECT_LT(after - std::min(before, after), 8 * zeros);
+  EXPECT_EQ(form->FieldCount(), 65535);
+  EXPECT_THROW(form->SaveToFile(), EIncompleteReturn);
+
+  const std::string nested = std::string(ZM_BROKEN_DIR) + "/nested-list-counts.FRM";
+  if (!AddressSpaceCounts) GTEST_SKIP() << "address space not measurable under the sanitizer";
+  EXPECT_EQ(LoadWithin(nested, size_t(16) << 20), "Read beyond end of file");
 }
 
 // Found by outside testing: an empty page 65535 in each of the 256
@@ -360,8 +438,9 @@ TEST_F(DataFile, AFailedSaveLeavesNoTemporaryFile) {
 
 // A saving process killed at any moment leaves the old or the new return,
 // and no temporary file stays for good: where one is left (named temporary
-// files, or a kill just between naming and renaming), the next save of the
-// file removes it.
+// files, or a kill just between naming and renaming), the next save removes
+// it (with unnamed temporaries, the first save of a process started after
+// the kill: this one has looked into the folder already).
 TEST_F(DataFile, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewReturnAndNoTemporary) {
   auto first = Form(), second = Form();
   first->SetFieldValue(0, "first");
@@ -386,7 +465,13 @@ TEST_F(DataFile, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewReturnAndNoTemporary)
       const std::string now = ReadBytes(path);
       ASSERT_TRUE(now == firstBytes || now == secondBytes) << "kill " << kill << ": " << now.size() << " bytes";
     }
-    EXPECT_EQ(Saved(*first), firstBytes);
+    const pid_t next = ::fork();
+    ASSERT_GE(next, 0);
+    if (next == 0) ::_exit(first->SaveToFile() ? 0 : 1);
+    int status = -1;
+    ::waitpid(next, &status, 0);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(ReadBytes(path), firstBytes);
     int entries = 0;
     for ([[maybe_unused]] auto &e : std::filesystem::directory_iterator(dir.Path)) ++entries;
     EXPECT_EQ(entries, 1) << (unnamed ? "unnamed" : "named") << " temporaries";
@@ -415,6 +500,64 @@ TEST_F(DataFile, EveryNameThatCanExistIsSavedAndALongerOneIsNamedAsSuch) {
   int entries = 0;
   for ([[maybe_unused]] auto &e : std::filesystem::directory_iterator(dir.Path)) ++entries;
   EXPECT_EQ(entries, 1);
+}
+
+// Found by outside testing: a FIFO as the data file blocked the load for
+// ever; a save through a link to a missing file or through a loop of links
+// replaced the link. What the name is decides: not a regular file (refused
+// at once), a folder (opens as a missing file, is never saved over), a link
+// (followed; a loop is refused and left as it was).
+TEST_F(DataFile, NamesThatAreNoPlainDataFile) {
+  namespace fs = std::filesystem;
+  const std::string fifo = dir.File("fifo.FRM");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string &name : {fifo, std::string("/dev/zero")}) {
+    auto form = Form();
+    form->FileName = name;
+    try {
+      form->LoadFromFile();
+      ADD_FAILURE() << name << " loaded";
+    } catch (const EInOutError &e) {
+      EXPECT_EQ(e.what(), name + " is not a regular file");
+    }
+  }
+
+  const std::string folder = dir.File("folder.FRM");
+  fs::create_directory(folder);
+  auto form = Form();
+  form->FileName = folder;
+  EXPECT_TRUE(form->LoadFromFile());
+  form->SetFieldValue(0, "x");
+  try {
+    form->SaveToFile();
+    ADD_FAILURE() << "saved over a folder";
+  } catch (const EInOutError &e) {
+    EXPECT_EQ(e.what(), folder + " is a folder, not a data file");
+  }
+  EXPECT_TRUE(fs::is_directory(folder));
+
+  fs::create_symlink("b.FRM", dir.File("a.FRM"));
+  fs::create_symlink("a.FRM", dir.File("b.FRM"));
+  form->FileName = dir.File("a.FRM");
+  for (auto call : {&TTestForm::SaveToFile, &TTestForm::LoadFromFile}) {
+    try {
+      ((*form).*call)();
+      ADD_FAILURE() << "a loop of links was followed";
+    } catch (const EInOutError &e) {
+      EXPECT_STREQ(e.what(), "Too many levels of symbolic links");
+    }
+  }
+  EXPECT_EQ(fs::read_symlink(dir.File("a.FRM")), "b.FRM");
+  EXPECT_EQ(fs::read_symlink(dir.File("b.FRM")), "a.FRM");
+
+  fs::create_symlink("new.FRM", dir.File("link.FRM"));
+  form = Form();
+  form->FileName = dir.File("link.FRM");
+  ASSERT_TRUE(form->LoadFromFile());  // a new return
+  form->SetFieldValue(0, "via link");
+  ASSERT_TRUE(form->SaveToFile());
+  EXPECT_TRUE(fs::is_symlink(dir.File("link.FRM")));
+  EXPECT_EQ(ReadBytes(dir.File("new.FRM")), Sig + W(8) + "via link");
 }
 
 TEST_F(DataFile, AReadOnlyFileIsNeitherLoadedNorReplaced) {
