@@ -1,7 +1,8 @@
 // The report preview window: shows the pages of a report one at a time,
 // moves between them, zooms to the whole page, the page width or 100%,
-// finds texts on the pages, and prints them through the print dialog. Its toolbar is built per window;
-// the registered preview plug-ins add their items to it (Print to File).
+// finds texts on the pages, and prints them through the print dialog. Its
+// toolbar is built per window; the registered preview plug-ins add their
+// items to it (Print to File).
 #pragma once
 
 #include <QDialog>
