@@ -1,6 +1,7 @@
 // A band of a report: a strip of the printable width that holds texts,
 // lines and boxes placed from its own top left corner. The paginator moves
-// whole bands onto pages, so a band never breaks across a page.
+// whole bands onto pages, so a band never breaks across a page, unless it is
+// higher than a whole page: that one runs on over the following pages.
 #pragma once
 
 #include <string>

@@ -19,7 +19,9 @@ struct TBandPlacement {
 };
 
 // Lays the bands out on pages of the paper. A band higher than a whole page
-// body starts on a page of its own and loses what runs below the body.
+// body starts where the page has room for its first line of text and runs
+// on over the pages after it, cut between its lines of text; each page
+// shows the part of its boxes that lies on it. Nothing of it is lost.
 // Placements, when given, receive where each detail band went.
 std::vector<TPage> Paginate(const TPaper &paper, const TBand &header, const TBand &footer,
                             const std::vector<TBand> &details, std::vector<TBandPlacement> *placements = nullptr);

@@ -43,6 +43,19 @@ std::string Caption(const std::string &code, const TCaption (&table)[N], const c
 // The characters from "A" to "z" in code order.
 constexpr TCharSet CodeChars = TCharSet::Range('A', 'z');
 
+// The value of a pipeline field of claim line `line` of field 11's items.
+std::optional<std::string> ClaimLineValue(const std::vector<std::string> &items, int32_t line,
+                                          const std::string &fieldName) {
+  if (items.empty()) return std::nullopt;
+  // Only whole claim lines are records.
+  if (line < 0 || line >= int32_t(items.size() / 3)) return std::nullopt;
+  const size_t first = size_t(line) * 3;
+  if (fieldName == "ACTIVITY") return TdmPrintDI::ActivityText(KeepChars(items[first], CodeChars));
+  if (fieldName == "FUEL TYPE") return TdmPrintDI::FuelTypeText(KeepChars(items[first + 1], CodeChars));
+  if (fieldName == "QUANTITY") return items[first + 2];
+  return std::nullopt;
+}
+
 constexpr const char *FormTitleStart = "Tax Zemra ";
 constexpr const char *FormTitleEnd = " DI Form - Energy Grants Credit Scheme";
 
@@ -63,15 +76,7 @@ int32_t TdmPrintDI::ClaimLineCount() const {
 bool TdmPrintDI::CheckEOF() const { return ClaimLineIndex >= ClaimLineCount(); }
 
 std::optional<std::string> TdmPrintDI::GetFieldValue(const std::string &fieldName) const {
-  const std::vector<std::string> items = FormFile->ReadMultiValue(diClaimLines);
-  if (items.empty()) return std::nullopt;
-  // Only whole claim lines are records.
-  if (ClaimLineIndex < 0 || ClaimLineIndex >= int32_t(items.size() / 3)) return std::nullopt;
-  const size_t first = size_t(ClaimLineIndex) * 3;
-  if (fieldName == "ACTIVITY") return ActivityText(KeepChars(items[first], CodeChars));
-  if (fieldName == "FUEL TYPE") return FuelTypeText(KeepChars(items[first + 1], CodeChars));
-  if (fieldName == "QUANTITY") return items[first + 2];
-  return std::nullopt;
+  return ClaimLineValue(FormFile->ReadMultiValue(diClaimLines), ClaimLineIndex, fieldName);
 }
 
 std::string PrintDate(const std::string &stored) {
@@ -107,10 +112,16 @@ TDIPrintLabels TdmPrintDI::rptPrintDIBeforePrint() const {
 
 TReportDocument TdmPrintDI::Print(std::vector<TBandPlacement> *placements) {
   const TDIPrintLabels labels = rptPrintDIBeforePrint();
+  // The claim lines are read once for the whole print; the records are the
+  // same the pipeline's events give one at a time.
+  const std::vector<std::string> items = FormFile->ReadMultiValue(diClaimLines);
+  const int32_t count = int32_t(items.size() / 3);
   std::vector<std::vector<std::string>> rows;
-  for (GotoFirstRecord(); !CheckEOF(); TraverseBy(1))
-    rows.push_back({GetFieldValue("ACTIVITY").value_or(""), GetFieldValue("FUEL TYPE").value_or(""),
-                    GetFieldValue("QUANTITY").value_or("")});
+  rows.reserve(size_t(count));
+  for (GotoFirstRecord(); ClaimLineIndex < count; TraverseBy(1))
+    rows.push_back({ClaimLineValue(items, ClaimLineIndex, "ACTIVITY").value_or(""),
+                    ClaimLineValue(items, ClaimLineIndex, "FUEL TYPE").value_or(""),
+                    ClaimLineValue(items, ClaimLineIndex, "QUANTITY").value_or("")});
   TReportDocument document;
   const TDIPrintBands bands =
       LayoutDIPrint(labels, rows, FormatPrintTime(Clock ? Clock() : SystemPrintTime()), document.Paper);

@@ -79,7 +79,7 @@ TEST(Paginator, RepeatsHeaderAndFooterAndBreaksBeforeABandThatDoesNotFit) {
   EXPECT_DOUBLE_EQ(foot.Frame.Top, paper.Height - paper.Margin - 14.3);
 }
 
-TEST(Paginator, KeepsATitleWithTheBandAfterItAndCutsABandHigherThanAPage) {
+TEST(Paginator, KeepsATitleWithTheBandAfterIt) {
   TPaper paper;
   const TBand header = Band("head", 20), footer = Band("foot", 14.3);
   std::vector<TBand> details = {Band("a", 200), Band("title", 10, true), Band("row", 45)};
@@ -88,15 +88,75 @@ TEST(Paginator, KeepsATitleWithTheBandAfterItAndCutsABandHigherThanAPage) {
   ASSERT_EQ(pages.size(), 2u);
   EXPECT_EQ(placed[1].Page, 1);  // the title would fit, but not with its row
   EXPECT_EQ(placed[2].Page, 1);
+}
 
-  TBand tall{"tall", 400, false, {}};
-  TBandWriter w(tall);
-  w.Label({0, 10, 20, 5}, "seen", {10, false});
-  w.Label({0, 300, 20, 5}, "lost", {10, false});
-  pages = Paginate(paper, header, footer, {Band("a", 10), tall, Band("b", 10)}, nullptr);
-  ASSERT_EQ(pages.size(), 3u);
-  EXPECT_EQ(PageTexts(pages[1]), (std::vector<std::string>{"head", "seen", "foot"}));
-  EXPECT_EQ(PageTexts(pages[2]), (std::vector<std::string>{"head", "b", "foot"}));
+// Where each text of the pages went: page, and the top and bottom of its
+// letters on the paper.
+struct TTextAt {
+  std::string Text;
+  int Page;
+  double Top, Bottom;
+};
+std::vector<TTextAt> TextsAt(const std::vector<TPage> &pages) {
+  const TFontMetrics &m = TFontMetrics::Instance();
+  std::vector<TTextAt> texts;
+  for (size_t p = 0; p < pages.size(); ++p)
+    for (const TPageItem &item : pages[p].Items)
+      if (const auto *t = std::get_if<TTextItem>(&item))
+        texts.push_back({t->Text, int(p), t->Baseline - m.Ascent(t->Font), t->Baseline + m.Descent(t->Font)});
+  return texts;
+}
+
+TEST(Paginator, RunsABandHigherThanAPageOnOverThePagesAfterItLosingNothing) {
+  TPaper paper;  // body 250 mm between header and footer
+  const TBand header = Band("head", 20), footer = Band("foot", 14.3);
+  const double bodyTop = paper.Margin + 20, footerTop = paper.Height - paper.Margin - 14.3;
+  for (double tallHeight : {400.0, 700.0}) {
+    // A boxed column of lines every 4.5 mm down the band, one of them across
+    // where the first page ends, and a title kept with the band.
+    TBand tall{"tall", tallHeight, false, {}};
+    TBandWriter w(tall);
+    w.Box({0, 0, 30, tallHeight});
+    std::vector<std::string> lines;
+    for (double y = 1; y + 4.5 <= tallHeight; y += 4.5) {
+      lines.push_back("line " + std::to_string(lines.size()));
+      w.Label({1, y, 28, 4.5}, lines.back(), {10, false});
+    }
+    std::vector<TBandPlacement> placed;
+    const std::vector<TPage> pages =
+        Paginate(paper, header, footer, {Band("a", 10), Band("title", 8, true), tall, Band("b", 10)}, &placed);
+    // It starts below the title, on the first page, and runs on; the band
+    // after it follows its end.
+    ASSERT_EQ(placed.size(), 4u);
+    EXPECT_EQ(placed[2].Page, 0);
+    EXPECT_DOUBLE_EQ(placed[2].Top, bodyTop + 18);
+    const int expectedPages = tallHeight == 400 ? 2 : 3;
+    ASSERT_EQ(int(pages.size()), expectedPages) << tallHeight;
+    EXPECT_EQ(placed[3].Page, expectedPages - 1);
+    // Every line once, in order, whole within a page's body; each page
+    // keeps its header and footer.
+    std::vector<std::string> seen;
+    for (const TTextAt &t : TextsAt(pages)) {
+      if (t.Text == "head" || t.Text == "foot" || t.Text == "a" || t.Text == "title" || t.Text == "b") continue;
+      seen.push_back(t.Text);
+      EXPECT_GE(t.Top, bodyTop - 1e-9) << t.Text;
+      EXPECT_LE(t.Bottom, footerTop + 1e-9) << t.Text;
+    }
+    EXPECT_EQ(seen, lines);
+    for (const TPage &page : pages) {
+      EXPECT_EQ(PageTexts(page).front(), "head");
+      EXPECT_EQ(PageTexts(page).back(), "foot");
+      // The box shows its part on every page, within the body.
+      int boxes = 0;
+      for (const TPageItem &item : page.Items)
+        if (const auto *b = std::get_if<TBoxItem>(&item)) {
+          ++boxes;
+          EXPECT_GE(b->Rect.Top, bodyTop - 1e-9);
+          EXPECT_LE(b->Rect.Bottom(), footerTop + 1e-9);
+        }
+      EXPECT_EQ(boxes, 1);
+    }
+  }
 }
 
 }  // namespace

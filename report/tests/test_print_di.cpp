@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -286,6 +287,68 @@ TEST(PrintDI, ALongCaptionGrowsItsRowInsteadOfBeingCut) {
   const auto row = std::find_if(placed.begin(), placed.end(), [](auto &p) { return p.Band == "ClaimLine 0"; });
   ASSERT_NE(row, placed.end());
   EXPECT_GT(std::next(row)->Top - row->Top, 6.0 + 1e-9);  // the first row grew
+}
+
+// A quantity text of numbered words, "Q0001 Q0002 ...", and the numbers of
+// the words found in the texts given, in order.
+std::string NumberedWords(int count) {
+  std::string text;
+  char word[16];
+  for (int i = 1; i <= count; ++i) {
+    std::snprintf(word, sizeof word, "Q%04d", i);
+    text += (i > 1 ? " " : "") + std::string(word);
+  }
+  return text;
+}
+std::vector<int> WordNumbers(const std::string &texts) {
+  std::vector<int> numbers;
+  for (size_t at = texts.find('Q'); at != std::string::npos; at = texts.find('Q', at + 1))
+    numbers.push_back(std::atoi(texts.c_str() + at + 1));
+  return numbers;
+}
+
+TEST(PrintDI, AClaimLineHigherThanAPageRunsOnOverTheNextPagesWhole) {
+  for (int words : {140, 400}) {  // some 840 and 2,400 characters
+    auto form = MakeDIReturn(2);
+    std::vector<std::string> items = form->ReadMultiValue(diClaimLines);
+    items[5] = NumberedWords(words);  // the second line's quantity
+    form->SetMultiValue(diClaimLines, items);
+    TdmPrintDI print;
+    print.FormFile = form.get();
+    print.FormValid = true;
+    std::vector<TBandPlacement> placed;
+    const TReportDocument document = print.Print(&placed);
+    const TPaper &paper = document.Paper;
+    const double bodyTop = paper.Margin + 15.346, footerTop = paper.Height - paper.Margin - 12.7;
+    const TFontMetrics &m = TFontMetrics::Instance();
+    std::string quantity;
+    int firstPage = -1, lastPage = -1;
+    for (const TPlacedText &t : AllTexts(document)) {
+      const std::string &text = t.Item->Text;
+      if (text.size() < 2 || text[0] != 'Q' || !std::isdigit(static_cast<unsigned char>(text[1]))) continue;
+      quantity += t.Item->Text + " ";
+      firstPage = firstPage < 0 ? t.Page : firstPage;
+      lastPage = t.Page;
+      // Every line whole on its page, inside the body and its box.
+      EXPECT_GE(t.Item->Baseline - m.Ascent(t.Item->Font), bodyTop - 1e-9) << t.Item->Text;
+      EXPECT_LE(t.Item->Baseline + m.Descent(t.Item->Font), footerTop + 1e-9) << t.Item->Text;
+      EXPECT_GE(t.Item->Baseline - m.Ascent(t.Item->Font), t.Item->Frame.Top - 1e-9) << t.Item->Text;
+      EXPECT_LE(t.Item->Baseline + m.Descent(t.Item->Font), t.Item->Frame.Bottom() + 1e-9) << t.Item->Text;
+    }
+    std::vector<int> expected;
+    for (int i = 1; i <= words; ++i) expected.push_back(i);
+    EXPECT_EQ(WordNumbers(quantity), expected) << words;
+    EXPECT_GT(lastPage, firstPage) << words;  // it does run on
+    // Its activity and fuel type print with it, and the form goes on after.
+    EXPECT_EQ(Count(document, "AGRI - Agriculture"), 1);
+    EXPECT_EQ(Count(document, "LIKE - Like Fuels"), 1);
+    EXPECT_EQ(PageOf(document, "AGRI - Agriculture"), firstPage);
+    EXPECT_EQ(PageOf(document, "Declaration"), lastPage);
+    EXPECT_EQ(PageOf(document, "Tax Agent's Declaration") >= lastPage, true);
+    const auto row = std::find_if(placed.begin(), placed.end(), [](auto &p) { return p.Band == "ClaimLine 1"; });
+    ASSERT_NE(row, placed.end());
+    EXPECT_EQ(row->Page, firstPage);
+  }
 }
 
 }  // namespace

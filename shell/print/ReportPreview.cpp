@@ -18,6 +18,8 @@
 
 #include "platform/Dialogs.h"
 #include "report/PainterRenderer.h"
+#include "report/TextSearch.h"
+#include "shell/print/PreviewSearch.h"
 #include "shell/print/PrintPages.h"
 
 namespace zm {
@@ -27,6 +29,7 @@ namespace {
 constexpr int PageGap = 12;  // pixels of desk around the paper
 const QColor DeskColour(0x80, 0x80, 0x80);
 const QColor ShadowColour(0x40, 0x40, 0x40);
+const QColor HitColour(0xFF, 0xE0, 0x00);  // the search hit shown
 
 }  // namespace
 
@@ -47,17 +50,40 @@ class TPreviewPage : public QWidget {
     update();
   }
 
+  // Where the paper lies in the view.
+  QRectF Sheet() const {
+    const report::TPaper &paper = Preview.Document().Paper;
+    const double scale = Preview.Scale();
+    return {std::max(double(PageGap), (width() - paper.Width * scale) / 2), double(PageGap), paper.Width * scale,
+            paper.Height * scale};
+  }
+
+  // The search hit shown, in the view's pixels; empty when none is on the
+  // page shown.
+  QRectF HitRect() const {
+    const report::TTextHit *hit = Preview.SearchBar()->CurrentHit();
+    if (!hit || hit->Page != Preview.PageIndex()) return {};
+    const report::TRectMM mm = report::HitRect(Preview.Document(), *hit);
+    const QRectF sheet = Sheet();
+    const double scale = Preview.Scale();
+    return QRectF(sheet.left() + mm.Left * scale, sheet.top() + mm.Top * scale, mm.Width * scale,
+                  mm.Height * scale)
+        .adjusted(-1, -1, 1, 1);
+  }
+
  protected:
   void paintEvent(QPaintEvent *) override {
     QPainter painter(this);
     painter.fillRect(rect(), DeskColour);
-    const report::TPaper &paper = Preview.Document().Paper;
-    const double scale = Preview.Scale();
-    const QRectF sheet(std::max(double(PageGap), (width() - paper.Width * scale) / 2), PageGap,
-                       paper.Width * scale, paper.Height * scale);
+    const QRectF sheet = Sheet();
     painter.fillRect(sheet.translated(3, 3), ShadowColour);
     painter.fillRect(sheet, Qt::white);
     report::PaintPage(painter, sheet, Preview.Document(), Preview.PageIndex());
+    // The hit is marked as with a highlighter: its letters stay dark.
+    if (const QRectF hit = HitRect(); !hit.isEmpty()) {
+      painter.setCompositionMode(QPainter::CompositionMode_Multiply);
+      painter.fillRect(hit, HitColour);
+    }
   }
 
  private:
@@ -77,6 +103,10 @@ TfmPreview::TfmPreview(report::TReportDocument document, QWidget *parent)
   tbPreview = new QToolBar(this);
   tbPreview->setObjectName("tbPreview");
   layout->addWidget(tbPreview);
+  tbFind = new TPreviewSearchBar(Document_, this);
+  tbFind->CurrentPage = [this] { return PageIndex_; };
+  tbFind->ShowHit = [this] { ShowSearchHit(); };
+  layout->addWidget(tbFind);
   sbxPage = new QScrollArea(this);
   sbxPage->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   sbxPage->setBackgroundRole(QPalette::Dark);
@@ -94,6 +124,7 @@ TfmPreview::TfmPreview(report::TReportDocument document, QWidget *parent)
   };
 
   CreateToolbarItems();
+  sbxPage->setFocus();  // the keys move through the pages until the user goes to the search box
   PlugIns = CreatePreviewPlugIns();
   for (auto &plugIn : PlugIns) plugIn->CreateToolbarItems(*this);
   UpdatePage();
@@ -184,6 +215,14 @@ void TfmPreview::UpdatePage() {
     ebPageNo->setValue(PageIndex_ + 1);
   }
   pnlPage->Resize(sbxPage->viewport()->size());
+}
+
+void TfmPreview::ShowSearchHit() {
+  if (const report::TTextHit *hit = tbFind->CurrentHit()) ShowPage(hit->Page);
+  pnlPage->update();
+  if (const QRectF hit = pnlPage->HitRect(); !hit.isEmpty())
+    sbxPage->ensureVisible(int(hit.center().x()), int(hit.center().y()), int(hit.width() / 2) + 40,
+                           int(hit.height() / 2) + 60);
 }
 
 bool TfmPreview::eventFilter(QObject *watched, QEvent *event) {

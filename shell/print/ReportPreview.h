@@ -1,7 +1,8 @@
 // The report preview window: shows the pages of a report one at a time,
-// moves between them, zooms to the whole page, the page width or 100%, and
-// prints them through the print dialog. Its toolbar is built per window;
-// the registered preview plug-ins add their items to it (Print to File).
+// moves between them, zooms to the whole page, the page width or 100%,
+// finds texts on the pages, and prints them through the print dialog. Its
+// toolbar is built per window; the registered preview plug-ins add their
+// items to it (Print to File).
 #pragma once
 
 #include <QDialog>
@@ -23,6 +24,7 @@ class QToolBar;
 namespace zm {
 
 class TPreviewPage;
+class TPreviewSearchBar;
 
 class TfmPreview : public QDialog {
   Q_OBJECT
@@ -65,6 +67,8 @@ class TfmPreview : public QDialog {
   QLabel *lblPageCount = nullptr;
   // The view that shows the page.
   QWidget *PageView() const;
+  // The text search bar below the toolbar.
+  TPreviewSearchBar *SearchBar() const { return tbFind; }
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
@@ -72,11 +76,13 @@ class TfmPreview : public QDialog {
  private:
   void CreateToolbarItems();
   void UpdatePage();
+  void ShowSearchHit();
 
   report::TReportDocument Document_;
   int PageIndex_ = 0;
   TZoom Zoom_ = TZoom::WholePage;
   QToolBar *tbPreview = nullptr;
+  TPreviewSearchBar *tbFind = nullptr;
   QScrollArea *sbxPage = nullptr;
   TPreviewPage *pnlPage = nullptr;
   std::vector<std::unique_ptr<TPreviewPlugIn>> PlugIns;

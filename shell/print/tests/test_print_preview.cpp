@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
 #include <QSpinBox>
@@ -13,8 +14,10 @@
 #include <gtest/gtest.h>
 
 #include "report/PrintDI.h"
+#include "report/export/FileExporter.h"
 #include "report/tests/DIReturn.h"
 #include "shell/print/PreviewPlugIn.h"
+#include "shell/print/PreviewSearch.h"
 #include "shell/print/ReportPreview.h"
 #include "shell/tests/ModuleTest.h"
 
@@ -127,6 +130,77 @@ TEST_F(PreviewTest, EveryPreviewWindowGetsItsOwnInstanceOfEachPlugIn) {
   EXPECT_EQ(third.Toolbar()->findChild<QAction *>("actTestPlugIn"), nullptr);
 }
 
+// Pixels painted in the colour that marks the search hit.
+int HitPixels(const QImage &image) {
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb p = image.pixel(x, y);
+      n += qRed(p) > 230 && qGreen(p) > 190 && qGreen(p) < 240 && qBlue(p) < 80;
+    }
+  return n;
+}
+
+TEST_F(PreviewTest, FindsTextsOnThePagesAndShowsEachHitMarkedOnItsPage) {
+  TfmPreview preview(Form(45, true));
+  preview.resize(900, 760);
+  preview.show();
+  preview.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&preview));
+  TPreviewSearchBar &bar = *preview.SearchBar();
+  EXPECT_EQ(bar.ebFindText->text(), "<FindText>");
+  EXPECT_EQ(bar.CurrentHit(), nullptr);
+  EXPECT_EQ(HitPixels(preview.PageView()->grab().toImage()), 0);
+
+  // Ctrl+F goes to the box with its text selected, so typing replaces it.
+  QTest::keyClick(&preview, Qt::Key_F, Qt::ControlModifier);
+  EXPECT_TRUE(bar.ebFindText->hasFocus());
+  EXPECT_EQ(bar.ebFindText->selectedText(), "<FindText>");
+  auto search = [&](const char *text, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    bar.ebFindText->selectAll();
+    QTest::keyClicks(bar.ebFindText, text);
+    QTest::keyClick(bar.ebFindText, Qt::Key_Return, modifiers);
+  };
+
+  // The last claim line's quantity is on the second page: shown, marked.
+  search("1044");
+  EXPECT_EQ(preview.PageIndex(), 1);
+  ASSERT_NE(bar.CurrentHit(), nullptr);
+  EXPECT_EQ(bar.lblFindResult->text(), " 1 of 1");
+  EXPECT_GT(HitPixels(preview.PageView()->grab().toImage()), 30);
+
+  // Five lines of road transport on the first two pages, found without
+  // regard to case from the page shown, round past the last to the first.
+  search("road - ROAD");
+  EXPECT_EQ(bar.lblFindResult->text(), " 4 of 5");  // the first on the second page
+  EXPECT_EQ(preview.PageIndex(), 1);
+  QTest::keyClick(&preview, Qt::Key_F3);
+  EXPECT_EQ(bar.lblFindResult->text(), " 5 of 5");
+  QTest::keyClick(&preview, Qt::Key_F3);
+  EXPECT_EQ(bar.lblFindResult->text(), " 1 of 5");
+  EXPECT_EQ(preview.PageIndex(), 0);
+  QTest::keyClick(&preview, Qt::Key_F3, Qt::ShiftModifier);
+  EXPECT_EQ(bar.lblFindResult->text(), " 5 of 5");
+  EXPECT_EQ(preview.PageIndex(), 1);
+  QTest::keyClick(bar.ebFindText, Qt::Key_Return, Qt::ShiftModifier);
+  EXPECT_EQ(bar.lblFindResult->text(), " 4 of 5");
+  bar.actFindNext->trigger();
+  EXPECT_EQ(bar.lblFindResult->text(), " 5 of 5");
+
+  // Backwards from the last page: the last hit on it or before it.
+  search("agent's reference");
+  EXPECT_EQ(preview.PageIndex(), 2);
+  search("road transport", Qt::ShiftModifier);
+  EXPECT_EQ(bar.lblFindResult->text(), " 5 of 5");
+
+  // Nothing found: said so, the page stays, nothing is marked.
+  search("Nowhere on the form");
+  EXPECT_EQ(bar.lblFindResult->text(), QString(" ") + NotFoundText);
+  EXPECT_EQ(bar.CurrentHit(), nullptr);
+  EXPECT_EQ(preview.PageIndex(), 1);
+  EXPECT_EQ(HitPixels(preview.PageView()->grab().toImage()), 0);
+}
+
 TEST_F(PreviewTest, PrintsThroughTheDialogsPrinterIntoAPdf) {
   for (bool valid : {true, false}) {
     TfmPreview preview(Form(45, valid));
@@ -155,6 +229,29 @@ TEST_F(PreviewTest, PrintsThroughTheDialogsPrinterIntoAPdf) {
     EXPECT_EQ(text.find(report::InvalidFormText) != std::string::npos, !valid);
     EXPECT_EQ(text.find(report::DoNotSignText) != std::string::npos, !valid);
   }
+}
+
+TEST_F(PreviewTest, AClaimLineHigherThanAPageReadsWholeInTheExportedPdf) {
+  // A quantity of 400 numbered words, some 2,400 characters.
+  auto form = report::test::MakeDIReturn(2);
+  std::vector<std::string> items = form->ReadMultiValue(diClaimLines);
+  items[5].clear();
+  for (int i = 1; i <= 400; ++i) items[5] += QString(" Q%1").arg(i, 4, 10, QChar('0')).toStdString();
+  form->SetMultiValue(diClaimLines, items);
+  report::TdmPrintDI print;
+  print.FormFile = form.get();
+  const report::TReportDocument document = print.Print();
+  ASSERT_GE(document.Pages.size(), 4u);
+  const QString pdf = QString::fromStdString(Home.Root()) + "/tall.pdf";
+  report::FileExporters().Find("pdf")->ExportToFile(document, pdf.toStdString());
+  const std::string text = PdfText(pdf);
+  std::vector<int> numbers, expected;
+  for (size_t at = text.find('Q'); at != std::string::npos; at = text.find('Q', at + 1))
+    if (std::isdigit(static_cast<unsigned char>(text[at + 1]))) numbers.push_back(std::atoi(text.c_str() + at + 1));
+  for (int i = 1; i <= 400; ++i) expected.push_back(i);
+  EXPECT_EQ(numbers, expected);
+  EXPECT_NE(text.find("AGRI - Agriculture"), std::string::npos);
+  EXPECT_NE(text.find("LIKE - Like Fuels"), std::string::npos);
 }
 
 TEST_F(PreviewTest, PrintsOnlyTheChosenPagesAndNothingWhenTheDialogIsCancelled) {
