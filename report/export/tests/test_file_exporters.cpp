@@ -6,9 +6,11 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <map>
+#include <sstream>
 
 #include "platform/tests/TestEnvironment.h"
 #include "report/PrintDI.h"
@@ -184,6 +186,61 @@ TEST_F(FileExport, XlsPlacesTextsOnThePositionalGrid) {
   EXPECT_EQ(ReadBack("xls", file),
             "Report\t2\t1\tblack\tGrid\nReport\t2\t4\tblack\tRight\n"
             "Report\t73\t1\tblack\tGrid\nReport\t73\t4\tblack\tRight\n");
+}
+
+// The UTF-8 form of a Latin-1 text, as the reader prints it.
+std::string Utf8(const std::string &latin1) {
+  std::string out;
+  for (char c : latin1) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    if (u < 0x80) {
+      out += c;
+    } else {
+      out += char(0xC0 | (u >> 6));
+      out += char(0x80 | (u & 0x3F));
+    }
+  }
+  return out;
+}
+
+TEST_F(FileExport, XlsGivesEveryPrintedTextACellOfItsOwn) {
+  // Returns of 19 to 60 claim lines move the form's closing texts through
+  // every position of a page, wrapped paragraphs among them; one reader run
+  // reads every workbook. Blank texts print nothing and make no cell.
+  std::map<std::string, std::vector<std::string>> expected, cells;
+  std::string command = "/usr/bin/python3 '" ZM_READ_XLS "'";
+  for (int lines = 19; lines <= 60; ++lines) {
+    const TReportDocument document = Form(lines, lines % 2 == 0);
+    const std::string file = Dir / ("lines" + std::to_string(lines) + ".xls");
+    FileExporters().Find("xls")->ExportToFile(document, file);
+    std::vector<std::string> &texts = expected[file];
+    for (const TPage &page : document.Pages)
+      for (const std::string &text : PageTexts(page))
+        if (text.find_first_not_of(' ') != std::string::npos) texts.push_back(Utf8(text));
+    std::sort(texts.begin(), texts.end());
+    command += " '" + file + "'";
+  }
+  std::istringstream out(test::Run(command + " 2>&1"));
+  std::vector<std::string> *current = nullptr;
+  for (std::string line; std::getline(out, line);) {
+    if (line.rfind("=== ", 0) == 0) {
+      current = &cells[line.substr(4)];
+      continue;
+    }
+    ASSERT_NE(current, nullptr) << line;
+    size_t at = 0;
+    for (int tab = 0; tab < 4 && at != std::string::npos; ++tab) at = line.find('\t', at + (tab > 0));
+    ASSERT_NE(at, std::string::npos) << line;
+    current->push_back(line.substr(at + 1));
+  }
+  for (auto &[file, texts] : expected) {
+    std::vector<std::string> found = cells[file], missing, extra;
+    std::sort(found.begin(), found.end());
+    std::set_difference(texts.begin(), texts.end(), found.begin(), found.end(), std::back_inserter(missing));
+    std::set_difference(found.begin(), found.end(), texts.begin(), texts.end(), std::back_inserter(extra));
+    EXPECT_EQ(missing, std::vector<std::string>{}) << file;
+    EXPECT_EQ(extra, std::vector<std::string>{}) << file;
+  }
 }
 
 TEST_F(FileExport, AFailedExportLeavesNoPartialFileAndTheOldFileAsItWas) {
