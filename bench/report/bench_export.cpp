@@ -1,7 +1,8 @@
 // The file exporters (PDF, RTF, XLS) over ready-made page models of 2, 10
 // and 100 pages of the DI printout: the layout is done once, before the
-// measurement, so only the exporter is timed. The counter "per_page" is the
-// time per page; equal figures at 2, 10 and 100 pages mean linear growth.
+// measurement, so only the exporter is timed. The counters "per_page" and
+// "per_item" are the times per page and per page item; equal figures at 2,
+// 10 and 100 pages mean linear growth.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -66,9 +67,13 @@ void BM_ExportPages(benchmark::State &state) {
     std::string file = exporter.Render(document);
     benchmark::DoNotOptimize(file);
   }
-  state.counters["per_page"] = benchmark::Counter(double(document.Pages.size()),
-                                                  benchmark::Counter::kIsIterationInvariantRate |
-                                                      benchmark::Counter::kInvert);
+  // The claim-line pages hold about twice the items of the form's first and
+  // last page, so the time per item is the fairer measure of growth.
+  size_t items = 0;
+  for (const report::TPage &page : document.Pages) items += page.Items.size();
+  const auto per = benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert;
+  state.counters["per_page"] = benchmark::Counter(double(document.Pages.size()), per);
+  state.counters["per_item"] = benchmark::Counter(double(items), per);
 }
 BENCHMARK(BM_ExportPages)
     ->ArgsProduct({{0, 1, 2}, {2, 10, 100}})

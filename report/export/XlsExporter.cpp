@@ -29,12 +29,12 @@ class TBytes {
   std::string Data;
   void U8(uint8_t v) { Data += char(v); }
   void U16(uint16_t v) {
-    Data += char(v & 0xFF);
-    Data += char(v >> 8);
+    const char bytes[2] = {char(v & 0xFF), char(v >> 8)};
+    Data.append(bytes, 2);
   }
   void U32(uint32_t v) {
-    U16(uint16_t(v & 0xFFFF));
-    U16(uint16_t(v >> 16));
+    const char bytes[4] = {char(v & 0xFF), char((v >> 8) & 0xFF), char((v >> 16) & 0xFF), char(v >> 24)};
+    Data.append(bytes, 4);
   }
   void Raw(std::string_view s) { Data.append(s); }
   size_t Size() const { return Data.size(); }
