@@ -336,14 +336,16 @@ class TXlsWriter {
       cellString.push_back(it->second);
     }
 
-    // The worksheet.
+    // The worksheet. Its rows keep the grid's height, up to Excel's
+    // highest row (409 points).
+    const uint16_t rowHeight = uint16_t(std::min(8180L, std::lround(gridH / 25.4 * 1440)));
     TBytes sheet;
     sheet.Data.reserve(cellRecords.size() * 14 + cellRecords.size() / 2 * 20 + 1024);
     Bof(sheet, 0x0010);
     {
       TBytes d;
       d.U16(1);  // row heights do not follow the font
-      d.U16(uint16_t(std::lround(gridH / 25.4 * 1440)));
+      d.U16(rowHeight);
       Record(sheet, 0x0225, d);
     }
     {
@@ -371,8 +373,6 @@ class TXlsWriter {
       d.U16(0);
       Record(sheet, 0x0200, d);
     }
-    // Every row that holds a cell keeps the grid's height.
-    const uint16_t rowHeight = uint16_t(std::lround(gridH / 25.4 * 1440));
     // The cells come sorted by row, then column: a row's cells stand
     // together, its first and last cell at its ends.
     for (size_t first = 0; first < cellRecords.size();) {
