@@ -17,12 +17,19 @@ std::string Lower(std::string text) {
   return text;
 }
 
+detail::TFileWriter gWriter = nullptr;
+
 }  // namespace
+
+namespace detail {
+void SetFileWriter(TFileWriter writer) { gWriter = writer; }
+}  // namespace detail
 
 void TFileExporter::ExportToFile(const TReportDocument &document, const std::string &fileName) const {
   const std::string content = Render(document);
   int error = 0;
-  if (!SaveFileAtomically(fileName, content, &error))
+  const bool written = gWriter ? gWriter(fileName, content, &error) : SaveFileAtomically(fileName, content, &error);
+  if (!written)
     throw EExportError("Cannot create file \"" + fileName + "\". " + (error ? std::strerror(error) : "Write error"));
 }
 

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "report/PageModel.h"
@@ -62,5 +63,13 @@ class TFileExporterRegistry {
 
 // The program's exporters: PDF, RTF and XLS, registered at the first call.
 TFileExporterRegistry &FileExporters();
+
+namespace detail {
+// The writer every export goes through: the atomic file writer, or one a
+// test puts in its place (to refuse with a chosen errno, as a full disk or
+// a read-only file system would); nullptr puts the atomic writer back.
+using TFileWriter = bool (*)(const std::string &fileName, std::string_view content, int *error);
+void SetFileWriter(TFileWriter writer);
+}  // namespace detail
 
 }  // namespace zm::report

@@ -11,6 +11,7 @@
 
 #include "report/FontMetrics.h"
 #include "report/PageRenderer.h"
+#include "report/export/ExportLimits.h"
 
 namespace zm::report {
 
@@ -203,6 +204,7 @@ class TPdfRenderer : public TPageRenderer {
 }  // namespace
 
 std::string TPdfExporter::Render(const TReportDocument &document) const {
+  CheckExportable(document);
   TPdfRenderer renderer(Settings);
   RenderDocument(document, renderer);
   return renderer.Result();

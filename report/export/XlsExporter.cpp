@@ -4,9 +4,13 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
 
 #include "report/FontMetrics.h"
 #include "report/export/CompoundFile.h"
+#include "report/export/ExportLimits.h"
 
 namespace zm::report {
 
@@ -15,6 +19,7 @@ namespace {
 constexpr uint32_t MaxRows = 65536;
 constexpr uint32_t MaxColumns = 256;
 constexpr size_t MaxRecordData = 8224;
+constexpr size_t MaxStringLength = 32767;
 constexpr uint16_t DefaultCellXF = 15;
 constexpr uint16_t RedColourIndex = 0x000A;  // red in the default palette
 constexpr uint16_t AutomaticColour = 0x7FFF;
@@ -24,14 +29,14 @@ class TBytes {
   std::string Data;
   void U8(uint8_t v) { Data += char(v); }
   void U16(uint16_t v) {
-    Data += char(v & 0xFF);
-    Data += char(v >> 8);
+    const char bytes[2] = {char(v & 0xFF), char(v >> 8)};
+    Data.append(bytes, 2);
   }
   void U32(uint32_t v) {
-    U16(uint16_t(v & 0xFFFF));
-    U16(uint16_t(v >> 16));
+    const char bytes[4] = {char(v & 0xFF), char((v >> 8) & 0xFF), char((v >> 16) & 0xFF), char(v >> 24)};
+    Data.append(bytes, 4);
   }
-  void Raw(const std::string &s) { Data += s; }
+  void Raw(std::string_view s) { Data.append(s); }
   size_t Size() const { return Data.size(); }
 };
 
@@ -61,11 +66,6 @@ struct TCellFormat {
   bool Red = false;
   uint8_t Align = 1;  // 1 left, 2 centre, 3 right
   auto operator<=>(const TCellFormat &) const = default;
-};
-
-struct TCellText {
-  double X;
-  const TTextItem *Item;
 };
 
 // Shares out the fonts and cell formats the cells use.
@@ -147,7 +147,7 @@ class TFormats {
 };
 
 // The shared string table with its CONTINUE records and the EXTSST index.
-void WriteStrings(TBytes &out, const std::vector<std::string> &strings, uint32_t references) {
+void WriteStrings(TBytes &out, const std::vector<std::string_view> &strings, uint32_t references) {
   constexpr uint16_t Continue = 0x003C;
   const size_t perBucket = std::max<size_t>(8, strings.size() / 128 + 1);
   std::vector<std::pair<uint32_t, uint16_t>> buckets;  // stream position, offset in its record
@@ -164,7 +164,7 @@ void WriteStrings(TBytes &out, const std::vector<std::string> &strings, uint32_t
     recordStart = out.Size();
   };
   for (size_t i = 0; i < strings.size(); ++i) {
-    const std::string &s = strings[i];
+    const std::string_view s = strings[i];
     // A string's header (3 bytes) and first character stay in one record.
     if (record.Size() + 4 > MaxRecordData) flush(Continue);
     if (i % perBucket == 0)
@@ -195,64 +195,157 @@ void WriteStrings(TBytes &out, const std::vector<std::string> &strings, uint32_t
   Record(out, 0x00FF, ext);
 }
 
+// One text in its cell.
+struct TCell {
+  uint32_t Row;
+  uint16_t Col;
+  const TTextItem *Item;
+};
+
+// Places the texts of the pages on the grid, each in a cell of its own.
+// A page starts at its own place in the sheet (the page's number times the
+// rows of a page), or below the rows the pages before it took, where they
+// took more. A text goes into the cell under its anchor and vertical
+// middle; where that cell is taken, a text on the same printed line moves
+// to the next column to its right, any other moves down a row. The texts
+// of a page are placed top to bottom, and none goes above one placed
+// before it, so the sheet keeps the reading order of the page.
+class TGridPlacer {
+ public:
+  TGridPlacer(const TReportDocument &document, double gridH, double gridW)
+      : Paper(document.Paper), GridH(gridH), GridW(gridW) {
+    // The paper is at most MaxPaperSide high and a grid row at least a
+    // micrometre: the count is exact in 64 bits.
+    RowsPerPage = uint64_t(std::ceil(Paper.Height / GridH - 1e-9));
+    if (std::floor(Paper.Width / GridW) >= MaxColumns)
+      throw EExportError("The report is too wide for an Excel worksheet.");
+  }
+
+  // Adds the cells of the page, sorted by row, then column, to cells.
+  void Place(const TPage &page, size_t pageIndex, std::vector<TCell> &cells) {
+    const uint64_t base = std::max<uint64_t>(uint64_t(pageIndex) * RowsPerPage, NextRow);
+    if (base >= MaxRows) throw TooLong();
+    const TFontMetrics &metrics = TFontMetrics::Instance();
+    Texts.clear();
+    for (const TPageItem &item : page.Items) {
+      const auto *text = std::get_if<TTextItem>(&item);
+      if (!text || text->Text.find_first_not_of(' ') == std::string::npos) continue;
+      double anchor = text->X;
+      if (text->Align == TAlign::Centre) anchor = text->X + text->Width / 2;
+      if (text->Align == TAlign::Right) anchor = text->X + text->Width;
+      const double middle = text->Baseline - (metrics.Ascent(text->Font) - metrics.Descent(text->Font)) / 2;
+      // Both on the paper (a text wider than its frame is cut at it), so
+      // the cell lies within the page's rows and the sheet's columns.
+      const double x = std::clamp(anchor, 0.0, Paper.Width), y = std::clamp(middle, 0.0, Paper.Height);
+      const uint32_t row = uint32_t(std::min<uint64_t>(uint64_t(y / GridH), RowsPerPage - 1));
+      const uint16_t col = uint16_t(std::min<double>(std::floor(x / GridW), MaxColumns - 1));
+      Texts.push_back({text, middle, metrics.LineHeight(text->Font) / 2, row, col});
+    }
+    std::stable_sort(Texts.begin(), Texts.end(), [](const TText &a, const TText &b) {
+      return a.Middle < b.Middle || (a.Middle == b.Middle && a.Item->X < b.Item->X);
+    });
+
+    Taken.clear();
+    const size_t first = cells.size();
+    uint64_t row = 0;
+    for (size_t i = 0; i < Texts.size(); ++i) {
+      const TText &text = Texts[i];
+      row = std::max<uint64_t>(row, text.Row);
+      for (;; ++row) {
+        if (base + row >= MaxRows) throw TooLong();
+        if (Taken.size() <= row) Taken.resize(row + 1);
+        const auto col = FreeColumn(Taken[row], text);
+        if (!col) continue;
+        Taken[row].push_back({*col, i});
+        cells.push_back({uint32_t(base + row), *col, text.Item});
+        break;
+      }
+    }
+    NextRow = std::max(NextRow, base + Taken.size());
+    std::sort(cells.begin() + std::ptrdiff_t(first), cells.end(),
+              [](const TCell &a, const TCell &b) { return a.Row < b.Row || (a.Row == b.Row && a.Col < b.Col); });
+  }
+
+ private:
+  struct TText {
+    const TTextItem *Item;
+    double Middle;
+    double HalfLine;  // texts nearer than this stand on one printed line
+    uint32_t Row;
+    uint16_t Col;
+  };
+  // The columns taken in one row of the page, with the text in each.
+  using TRow = std::vector<std::pair<uint16_t, size_t>>;
+
+  // The column the text takes in the row: its own, or the first free one
+  // right of it past texts of its printed line; none where another line's
+  // text or the sheet's edge is in the way.
+  std::optional<uint16_t> FreeColumn(const TRow &row, const TText &text) const {
+    for (uint32_t col = text.Col; col < MaxColumns; ++col) {
+      const auto taken = std::find_if(row.begin(), row.end(), [col](const auto &c) { return c.first == col; });
+      if (taken == row.end()) return uint16_t(col);
+      const TText &other = Texts[taken->second];
+      if (std::abs(other.Middle - text.Middle) >= std::min(other.HalfLine, text.HalfLine)) return std::nullopt;
+    }
+    return std::nullopt;
+  }
+
+  static EExportError TooLong() { return EExportError("The report has too many pages for an Excel worksheet."); }
+
+  const TPaper &Paper;
+  const double GridH, GridW;
+  uint64_t RowsPerPage = 1;
+  uint64_t NextRow = 0;
+  std::vector<TText> Texts;
+  std::vector<TRow> Taken;
+};
+
 class TXlsWriter {
  public:
   explicit TXlsWriter(const TExportSettings &settings) : Settings(settings) {}
 
   std::string Write(const TReportDocument &document) {
+    CheckExportable(document);
     const double gridH = std::max(1, Settings.ExcelGridHeight) / 1000.0;
     const double gridW = std::max(1, Settings.ExcelGridWidth) / 1000.0;
-    const uint32_t rowsPerPage = uint32_t(std::ceil(document.Paper.Height / gridH - 1e-9));
-    const TFontMetrics &metrics = TFontMetrics::Instance();
 
-    // The texts of each cell, in order of their left ends.
-    std::map<std::pair<uint32_t, uint32_t>, std::vector<TCellText>> cells;
-    for (size_t p = 0; p < document.Pages.size(); ++p)
-      for (const TPageItem &item : document.Pages[p].Items) {
-        const auto *text = std::get_if<TTextItem>(&item);
-        if (!text || text->Text.find_first_not_of(' ') == std::string::npos) continue;
-        double anchor = text->X;
-        if (text->Align == TAlign::Centre) anchor = text->X + text->Width / 2;
-        if (text->Align == TAlign::Right) anchor = text->X + text->Width;
-        const double middle = text->Baseline - (metrics.Ascent(text->Font) - metrics.Descent(text->Font)) / 2;
-        const uint32_t row = uint32_t(p) * rowsPerPage + uint32_t(std::max(0.0, std::floor(middle / gridH)));
-        const uint32_t col = std::min(MaxColumns - 1, uint32_t(std::max(0.0, std::floor(anchor / gridW))));
-        if (row >= MaxRows) throw EExportError("The report has too many pages for an Excel worksheet.");
-        cells[{row, col}].push_back({text->X, text});
-      }
+    std::vector<TCell> cellRecords;
+    TGridPlacer placer(document, gridH, gridW);
+    for (size_t p = 0; p < document.Pages.size(); ++p) placer.Place(document.Pages[p], p, cellRecords);
 
     // The cells' strings, shared, and their formats.
-    std::vector<std::string> strings;
-    std::map<std::string, uint32_t> stringIndex;
-    struct TCell {
-      uint32_t Row, Col;
-      uint16_t XF;
-      uint32_t String;
-    };
-    std::vector<TCell> cellRecords;
-    for (auto &[at, texts] : cells) {
-      std::stable_sort(texts.begin(), texts.end(), [](const TCellText &a, const TCellText &b) { return a.X < b.X; });
-      std::string joined;
-      for (const TCellText &t : texts) joined += (joined.empty() ? "" : " ") + t.Item->Text;
-      if (joined.size() > 32767) joined.resize(32767);
-      const TTextItem &first = *texts.front().Item;
+    std::vector<std::string_view> strings;
+    std::unordered_map<std::string_view, uint32_t> stringIndex;
+    stringIndex.reserve(cellRecords.size());
+    std::vector<uint16_t> cellXF;
+    std::vector<uint32_t> cellString;
+    cellXF.reserve(cellRecords.size());
+    cellString.reserve(cellRecords.size());
+    for (const TCell &cell : cellRecords) {
+      const TTextItem &text = *cell.Item;
+      std::string_view value(text.Text);
+      if (value.size() > MaxStringLength) value = value.substr(0, MaxStringLength);
       TCellFormat format;
-      format.Height = uint16_t(std::lround(first.Font.Size * 20));
-      format.Bold = first.Font.Bold;
-      format.Red = first.Colour == Red;
-      format.Align = first.Align == TAlign::Right ? 3 : first.Align == TAlign::Centre ? 2 : 1;
-      auto [it, added] = stringIndex.emplace(joined, uint32_t(strings.size()));
-      if (added) strings.push_back(joined);
-      cellRecords.push_back({at.first, at.second, Formats.XFOf(format), it->second});
+      format.Height = uint16_t(std::lround(text.Font.Size * 20));
+      format.Bold = text.Font.Bold;
+      format.Red = text.Colour == Red;
+      format.Align = text.Align == TAlign::Right ? 3 : text.Align == TAlign::Centre ? 2 : 1;
+      auto [it, added] = stringIndex.emplace(value, uint32_t(strings.size()));
+      if (added) strings.push_back(value);
+      cellXF.push_back(Formats.XFOf(format));
+      cellString.push_back(it->second);
     }
 
-    // The worksheet.
+    // The worksheet. Its rows keep the grid's height, up to Excel's
+    // highest row (409 points).
+    const uint16_t rowHeight = uint16_t(std::min(8180L, std::lround(gridH / 25.4 * 1440)));
     TBytes sheet;
+    sheet.Data.reserve(cellRecords.size() * 14 + cellRecords.size() / 2 * 20 + 1024);
     Bof(sheet, 0x0010);
     {
       TBytes d;
       d.U16(1);  // row heights do not follow the font
-      d.U16(uint16_t(std::lround(gridH / 25.4 * 1440)));
+      d.U16(rowHeight);
       Record(sheet, 0x0225, d);
     }
     {
@@ -270,7 +363,7 @@ class TXlsWriter {
       uint32_t lastRow = 0, lastCol = 0;
       for (const TCell &c : cellRecords) {
         lastRow = std::max(lastRow, c.Row + 1);
-        lastCol = std::max(lastCol, c.Col + 1);
+        lastCol = std::max<uint32_t>(lastCol, c.Col + 1u);
       }
       TBytes d;
       d.U32(0);
@@ -280,32 +373,30 @@ class TXlsWriter {
       d.U16(0);
       Record(sheet, 0x0200, d);
     }
-    // Every row that holds a cell keeps the grid's height.
-    const uint16_t rowHeight = uint16_t(std::lround(gridH / 25.4 * 1440));
     // The cells come sorted by row, then column: a row's cells stand
     // together, its first and last cell at its ends.
     for (size_t first = 0; first < cellRecords.size();) {
       size_t end = first;
       while (end < cellRecords.size() && cellRecords[end].Row == cellRecords[first].Row) ++end;
-      TBytes d;
-      d.U16(uint16_t(cellRecords[first].Row));
-      d.U16(uint16_t(cellRecords[first].Col));
-      d.U16(uint16_t(cellRecords[end - 1].Col + 1));
-      d.U16(rowHeight);
-      d.U16(0);
-      d.U16(0);
-      d.U16(0x0140);  // custom height
-      d.U16(DefaultCellXF);
-      Record(sheet, 0x0208, d);
+      sheet.U16(0x0208);  // ROW, written in place
+      sheet.U16(16);
+      sheet.U16(uint16_t(cellRecords[first].Row));
+      sheet.U16(cellRecords[first].Col);
+      sheet.U16(uint16_t(cellRecords[end - 1].Col + 1));
+      sheet.U16(rowHeight);
+      sheet.U16(0);
+      sheet.U16(0);
+      sheet.U16(0x0140);  // custom height
+      sheet.U16(DefaultCellXF);
       first = end;
     }
-    for (const TCell &c : cellRecords) {
-      TBytes d;
-      d.U16(uint16_t(c.Row));
-      d.U16(uint16_t(c.Col));
-      d.U16(c.XF);
-      d.U32(c.String);
-      Record(sheet, 0x00FD, d);
+    for (size_t i = 0; i < cellRecords.size(); ++i) {
+      sheet.U16(0x00FD);  // LABELSST, written in place
+      sheet.U16(10);
+      sheet.U16(uint16_t(cellRecords[i].Row));
+      sheet.U16(cellRecords[i].Col);
+      sheet.U16(cellXF[i]);
+      sheet.U32(cellString[i]);
     }
     {
       TBytes d;
@@ -360,8 +451,9 @@ class TXlsWriter {
     const uint32_t sheetAt = uint32_t(globals.Size());
     for (int i = 0; i < 4; ++i) globals.Data[boundSheetAt + i] = char((sheetAt >> (8 * i)) & 0xFF);
 
+    globals.Raw(sheet.Data);
     TCompoundFileWriter file;
-    file.AddStream("Workbook", globals.Data + sheet.Data);
+    file.AddStream("Workbook", std::move(globals.Data));
     return file.Build();
   }
 

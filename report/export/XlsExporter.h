@@ -3,9 +3,12 @@
 // "Report" whose rows and columns form the positional grid of the export
 // settings: each text item lands in the cell under its anchor (its left
 // end, its centre or its right end, by its alignment) and its vertical
-// middle; texts that land in one cell are joined with a blank, left to
-// right. A cell takes the font size, weight, colour and alignment of its
-// first text.
+// middle, and every text has a cell of its own: where that cell is taken,
+// a text of the same printed line takes the next free column to its right,
+// a text of another line the next row (the rest of the page moving down
+// with it). A cell takes the font size, weight, colour and alignment of its
+// text. A report with more rows than a worksheet holds, or wider than its
+// columns, is refused.
 #pragma once
 
 #include "report/export/FileExporter.h"

@@ -1,5 +1,6 @@
 # Prints every cell of an Excel 97 workbook, read with xlrd, one line each:
 # sheet, row, column, "red" or "black" (the cell font's colour), the text.
+# Given several workbooks, each one's cells follow a line "=== FILE".
 # With --streams FILE NAME...: the length and MD5 of named compound-file streams.
 import hashlib
 import sys
@@ -16,15 +17,18 @@ if sys.argv[1] == "--streams":
         print("%s %d %s" % (name, len(data), hashlib.md5(data).hexdigest()))
     sys.exit(0)
 
-book = xlrd.open_workbook(sys.argv[1], formatting_info=True)
 out = []
-for sheet in book.sheets():
-    for r in range(sheet.nrows):
-        for c in range(sheet.ncols):
-            cell = sheet.cell(r, c)
-            if cell.ctype == xlrd.XL_CELL_EMPTY:
-                continue
-            font = book.font_list[book.xf_list[cell.xf_index].font_index]
-            red = book.colour_map.get(font.colour_index) == (255, 0, 0)
-            out.append("%s\t%d\t%d\t%s\t%s" % (sheet.name, r, c, "red" if red else "black", cell.value))
+for name in sys.argv[1:]:
+    if len(sys.argv) > 2:
+        out.append("=== " + name)
+    book = xlrd.open_workbook(name, formatting_info=True)
+    for sheet in book.sheets():
+        for r in range(sheet.nrows):
+            for c in range(sheet.ncols):
+                cell = sheet.cell(r, c)
+                if cell.ctype == xlrd.XL_CELL_EMPTY:
+                    continue
+                font = book.font_list[book.xf_list[cell.xf_index].font_index]
+                red = book.colour_map.get(font.colour_index) == (255, 0, 0)
+                out.append("%s\t%d\t%d\t%s\t%s" % (sheet.name, r, c, "red" if red else "black", cell.value))
 sys.stdout.buffer.write(("\n".join(out) + "\n").encode("utf-8"))

@@ -4,16 +4,27 @@
 // export leaves no partial file and an existing file as it was.
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <functional>
+#include <limits>
+#include <tuple>
 #include <filesystem>
 #include <map>
+#include <sstream>
 
 #include "platform/tests/TestEnvironment.h"
 #include "report/PrintDI.h"
 #include "report/export/FileExporter.h"
 #include "report/export/RtfExporter.h"
+#include "report/export/XlsExporter.h"
 #include "report/export/tests/ExportTestSupport.h"
 #include "report/tests/DIReturn.h"
 
@@ -186,6 +197,61 @@ TEST_F(FileExport, XlsPlacesTextsOnThePositionalGrid) {
             "Report\t73\t1\tblack\tGrid\nReport\t73\t4\tblack\tRight\n");
 }
 
+// The UTF-8 form of a Latin-1 text, as the reader prints it.
+std::string Utf8(const std::string &latin1) {
+  std::string out;
+  for (char c : latin1) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    if (u < 0x80) {
+      out += c;
+    } else {
+      out += char(0xC0 | (u >> 6));
+      out += char(0x80 | (u & 0x3F));
+    }
+  }
+  return out;
+}
+
+TEST_F(FileExport, XlsGivesEveryPrintedTextACellOfItsOwn) {
+  // Returns of 19 to 60 claim lines move the form's closing texts through
+  // every position of a page, wrapped paragraphs among them; one reader run
+  // reads every workbook. Blank texts print nothing and make no cell.
+  std::map<std::string, std::vector<std::string>> expected, cells;
+  std::string command = "/usr/bin/python3 '" ZM_READ_XLS "'";
+  for (int lines = 19; lines <= 60; ++lines) {
+    const TReportDocument document = Form(lines, lines % 2 == 0);
+    const std::string file = Dir / ("lines" + std::to_string(lines) + ".xls");
+    FileExporters().Find("xls")->ExportToFile(document, file);
+    std::vector<std::string> &texts = expected[file];
+    for (const TPage &page : document.Pages)
+      for (const std::string &text : PageTexts(page))
+        if (text.find_first_not_of(' ') != std::string::npos) texts.push_back(Utf8(text));
+    std::sort(texts.begin(), texts.end());
+    command += " '" + file + "'";
+  }
+  std::istringstream out(test::Run(command + " 2>&1"));
+  std::vector<std::string> *current = nullptr;
+  for (std::string line; std::getline(out, line);) {
+    if (line.rfind("=== ", 0) == 0) {
+      current = &cells[line.substr(4)];
+      continue;
+    }
+    ASSERT_NE(current, nullptr) << line;
+    size_t at = 0;
+    for (int tab = 0; tab < 4 && at != std::string::npos; ++tab) at = line.find('\t', at + (tab > 0));
+    ASSERT_NE(at, std::string::npos) << line;
+    current->push_back(line.substr(at + 1));
+  }
+  for (auto &[file, texts] : expected) {
+    std::vector<std::string> found = cells[file], missing, extra;
+    std::sort(found.begin(), found.end());
+    std::set_difference(texts.begin(), texts.end(), found.begin(), found.end(), std::back_inserter(missing));
+    std::set_difference(found.begin(), found.end(), texts.begin(), texts.end(), std::back_inserter(extra));
+    EXPECT_EQ(missing, std::vector<std::string>{}) << file;
+    EXPECT_EQ(extra, std::vector<std::string>{}) << file;
+  }
+}
+
 TEST_F(FileExport, AFailedExportLeavesNoPartialFileAndTheOldFileAsItWas) {
   const TReportDocument document = Form(20, true);
   // A folder that does not exist.
@@ -218,6 +284,165 @@ TEST_F(FileExport, AFailedExportLeavesNoPartialFileAndTheOldFileAsItWas) {
   std::vector<std::string> left;
   for (const auto &entry : std::filesystem::directory_iterator(Dir.Path())) left.push_back(entry.path().filename());
   EXPECT_EQ(left, std::vector<std::string>{"form.rtf"});
+}
+
+// The errno the stand-in writer refuses with.
+int gRefusal = 0;
+bool Refuse(const std::string &, std::string_view, int *error) {
+  *error = gRefusal;
+  return false;
+}
+
+TEST_F(FileExport, AFolderThatCannotBeWrittenGivesTheRealReason) {
+  const TReportDocument document = Form(1, true);
+  // The kernel's own refusal: a folder that exists without write
+  // permission, written by a process that is not the superuser (a child
+  // process gives up root where the test runs as root).
+  const std::string locked = Dir / "locked";
+  ASSERT_EQ(::mkdir(locked.c_str(), 0555), 0);
+  ASSERT_EQ(::chmod(Dir.Path().c_str(), 0711), 0);
+  int pipe[2];
+  ASSERT_EQ(::pipe(pipe), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::string message = "no error";
+    if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
+      message = "cannot give up root";
+    else
+      try {
+        FileExporters().Find("xls")->ExportToFile(document, locked + "/form.xls");
+      } catch (const EExportError &e) {
+        message = e.what();
+      }
+    (void)!::write(pipe[1], message.data(), message.size());
+    ::_exit(0);
+  }
+  ::close(pipe[1]);
+  char buffer[512];
+  const ssize_t n = ::read(pipe[0], buffer, sizeof buffer);
+  ::close(pipe[0]);
+  ::waitpid(child, nullptr, 0);
+  EXPECT_EQ(std::string(buffer, size_t(std::max<ssize_t>(n, 0))),
+            "Cannot create file \"" + locked + "/form.xls\". Permission denied");
+  EXPECT_FALSE(std::filesystem::exists(locked + "/form.xls"));
+
+  // Refusals a test cannot make for real, from a stand-in writer: the
+  // message carries the writer's own reason.
+  const std::pair<int, const char *> reasons[] = {{EACCES, "Permission denied"},
+                                                  {EROFS, "Read-only file system"},
+                                                  {ENOSPC, "No space left on device"},
+                                                  {EDQUOT, "Disk quota exceeded"},
+                                                  {0, "Write error"}};
+  detail::SetFileWriter(Refuse);
+  for (const auto &[error, reason] : reasons) {
+    gRefusal = error;
+    for (const char *ext : {"pdf", "rtf", "xls"}) {
+      const std::string file = Dir / (std::string("form.") + ext);
+      try {
+        FileExporters().Find(ext)->ExportToFile(document, file);
+        ADD_FAILURE() << "no error " << ext;
+      } catch (const EExportError &e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot create file \"" + file + "\". " + reason);
+      }
+    }
+  }
+  detail::SetFileWriter(nullptr);
+}
+
+// One page with a text, a line and a box, every position on the paper.
+TReportDocument SmallReport() {
+  TReportDocument document;
+  TPage page;
+  TTextItem text;
+  text.Text = "Edge";
+  text.X = 0;
+  text.Baseline = 297;
+  text.Width = 10;
+  text.Frame = {0, 292, 210, 5};
+  page.Items.push_back(text);
+  page.Items.push_back(TLineItem{0, 0, 210, 297, 0.2});
+  page.Items.push_back(TBoxItem{{10, 10, 200, 287}, 0.5});
+  document.Pages = {page, page};
+  return document;
+}
+
+TEST_F(FileExport, PageModelsNoFormatCanHoldAreRefusedWithTheReason) {
+  const double NaN = std::numeric_limits<double>::quiet_NaN(), Inf = std::numeric_limits<double>::infinity();
+  auto text = [](TReportDocument &d, size_t page = 0) -> TTextItem & { return std::get<TTextItem>(d.Pages[page].Items[0]); };
+  auto line = [](TReportDocument &d) -> TLineItem & { return std::get<TLineItem>(d.Pages[0].Items[1]); };
+  auto box = [](TReportDocument &d) -> TBoxItem & { return std::get<TBoxItem>(d.Pages[0].Items[2]); };
+  const std::string notNumber = "Page 1 of the report holds a position or size that is not a number.";
+  const std::string offPaper = "Page 1 of the report holds an item that lies off the paper.";
+  const std::string badSize = "Page 1 of the report holds a font size, pen width or size out of range.";
+  const std::string paper = "The report's paper size is out of range.";
+  struct TCase {
+    const char *Name;
+    std::function<void(TReportDocument &)> Change;
+    std::string Reason;
+  };
+  const TCase cases[] = {
+      {"no pages", [](TReportDocument &d) { d.Pages.clear(); }, "The report has no pages."},
+      {"NaN text position", [&](TReportDocument &d) { text(d).X = NaN; }, notNumber},
+      {"infinite baseline", [&](TReportDocument &d) { text(d).Baseline = Inf; }, notNumber},
+      {"NaN frame", [&](TReportDocument &d) { text(d).Frame.Height = NaN; }, notNumber},
+      {"NaN font size", [&](TReportDocument &d) { text(d).Font.Size = NaN; }, notNumber},
+      {"NaN line end", [&](TReportDocument &d) { line(d).Y2 = NaN; }, notNumber},
+      {"infinite box", [&](TReportDocument &d) { box(d).Rect.Width = -Inf; }, notNumber},
+      {"NaN pen", [&](TReportDocument &d) { box(d).PenWidth = NaN; }, notNumber},
+      {"fault on the second page",
+       [&](TReportDocument &d) { text(d, 1).X = NaN; },
+       "Page 2 of the report holds a position or size that is not a number."},
+      {"text below the page", [&](TReportDocument &d) { text(d).Baseline = 1e9; }, offPaper},
+      {"text left of the page", [&](TReportDocument &d) { text(d).X = -1; }, offPaper},
+      {"frame past the page", [&](TReportDocument &d) { text(d).Frame.Width = 211; }, offPaper},
+      {"line end past the page", [&](TReportDocument &d) { line(d).X2 = 4e9; }, offPaper},
+      {"box past the page", [&](TReportDocument &d) { box(d).Rect.Top = 300; }, offPaper},
+      {"box of negative height", [&](TReportDocument &d) { box(d).Rect.Height = -1; }, offPaper},
+      {"font of no size", [&](TReportDocument &d) { text(d).Font.Size = 0; }, badSize},
+      {"font past Excel's largest", [&](TReportDocument &d) { text(d).Font.Size = 410; }, badSize},
+      {"text of negative width", [&](TReportDocument &d) { text(d).Width = -1; }, badSize},
+      {"text wider than any frame", [&](TReportDocument &d) { text(d).Width = 1e300; }, badSize},
+      {"negative pen", [&](TReportDocument &d) { line(d).PenWidth = -0.1; }, badSize},
+      {"NaN paper", [&](TReportDocument &d) { d.Paper.Height = NaN; }, paper},
+      {"paper of no width", [](TReportDocument &d) { d.Paper.Width = 0; }, paper},
+      {"paper past the largest PDF page", [](TReportDocument &d) { d.Paper.Height = 1e12; }, paper},
+      {"margins wider than the paper", [](TReportDocument &d) { d.Paper.Margin = 105; }, paper},
+  };
+  for (const char *ext : {"pdf", "rtf", "xls"}) {
+    const TFileExporter &exporter = *FileExporters().Find(ext);
+    EXPECT_NO_THROW(exporter.Render(SmallReport())) << ext;  // every edge of the paper is on it
+    for (const TCase &c : cases) {
+      TReportDocument document = SmallReport();
+      c.Change(document);
+      try {
+        exporter.Render(document);
+        ADD_FAILURE() << ext << ": " << c.Name << " was not refused";
+      } catch (const EExportError &e) {
+        EXPECT_EQ(std::string(e.what()), c.Reason) << ext << ": " << c.Name;
+      }
+    }
+  }
+
+  // What only a worksheet cannot hold: more rows than it has (a page is 71
+  // rows), or a page wider than its columns.
+  TReportDocument long_ = SmallReport();
+  long_.Pages.resize(65536 / 71 + 1, long_.Pages[0]);
+  TXlsExporter narrow;
+  narrow.Settings.ExcelGridWidth = 100;  // 0.1 mm columns: 2,100 of them
+  const std::tuple<const TFileExporter *, TReportDocument, std::string> xlsCases[] = {
+      {FileExporters().Find("xls"), long_, "The report has too many pages for an Excel worksheet."},
+      {&narrow, SmallReport(), "The report is too wide for an Excel worksheet."}};
+  for (const auto &[exporter, document, reason] : xlsCases) {
+    try {
+      exporter->Render(document);
+      ADD_FAILURE() << reason;
+    } catch (const EExportError &e) {
+      EXPECT_EQ(std::string(e.what()), reason);
+    }
+  }
+  long_.Pages.resize(65536 / 71);  // as many pages as fit
+  EXPECT_NO_THROW(FileExporters().Find("xls")->Render(long_));
 }
 
 }  // namespace
