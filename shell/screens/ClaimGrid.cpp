@@ -324,10 +324,29 @@ void TClaimGrid::currentChanged(const QModelIndex &current, const QModelIndex &p
   if (!FQuiet && Holds(QApplication::focusWidget())) edit(current);
 }
 
-void TClaimGrid::FocusChanged(QWidget *old, QWidget *now) {
-  // Boxes and drop-down lists are windows of their own: the grid is left
-  // only for another control of its window.
-  if (Holds(old) && now && !Holds(now) && now->window() == window() && OnExit) OnExit();
+void TClaimGrid::FocusChanged(QWidget *, QWidget *now) {
+  // Boxes, help and drop-down lists are windows of their own: the grid is
+  // left only for another control of its window, also when the focus moved
+  // there while another window had it. The moves of a refusal's box are
+  // not the user's.
+  if (!now || FRefusing) return;
+  if (Holds(now)) {
+    FHeld = true;
+    return;
+  }
+  if (!FHeld || now->window() != window()) return;
+  FHeld = false;
+  // An editor still open (its window lost the focus before the move) hands
+  // over its text now; a refused one takes the focus back.
+  if (QWidget *editor = state() == EditingState ? indexWidget(currentIndex()) : nullptr) {
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    if (Holds(QApplication::focusWidget())) {
+      FHeld = true;
+      return;
+    }
+  }
+  if (OnExit) OnExit();
 }
 
 }  // namespace zm

@@ -102,6 +102,7 @@ class TClaimGrid : public QTableWidget {
   bool FQuiet = false;  // no editor opens while the grid itself moves the focus
   bool FRefusing = false;  // the refusal's box is up
   bool FRefused = false;   // a box refused a text in this turn of the event loop
+  bool FHeld = false;      // the focus of the grid's window is in the grid
   QPointer<QWidget> FKeptEditor;  // refused by the commit under way: not closed
   friend class TClaimLineDelegate;
 };

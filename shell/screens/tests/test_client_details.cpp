@@ -491,6 +491,35 @@ TEST_F(ClientDetailsTest, ARefusedQuantityShowsOneBoxAndStaysInItsEditorForCorre
   SetDialogService(&Dialogs);
 }
 
+TEST_F(ClientDetailsTest, ACellBeingTypedWhenHelpTookTheFocusIsStoredWhenAnotherFieldIsClicked) {
+  TfmClientDetails &s = OpenScreen();
+  s.ebABNDivision->setFocus();
+  Tab();
+  Key(Qt::Key_Return);
+  Key(Qt::Key_Return);
+  Retype("1600");
+  QWidget help;
+  help.show();
+  QApplication::setActiveWindow(&help);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&help));
+  // The editor keeps what was typed while the help has the focus.
+  auto *editor = qobject_cast<QLineEdit *>(s.sgData->indexWidget(s.sgData->model()->index(0, 2)));
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->text(), "1600");
+  // The click reaches the EIN before its window is active again.
+  s.ebEIN->setFocus(Qt::MouseFocusReason);
+  help.close();
+  QApplication::setActiveWindow(Main.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Main.get()));
+  Settle();
+  EXPECT_EQ(Focus(), s.ebEIN);
+  EXPECT_EQ(s.ebEIN->palette().color(QPalette::Base), QColor(255, 0, 0));
+  EXPECT_EQ(s.sgData->CellText(0, 2), "1600");
+  EXPECT_EQ(s.sgData->indexWidget(s.sgData->model()->index(0, 2)), nullptr);
+  EXPECT_EQ(Main->FormFile->ReadMultiValue(diClaimLines), (Texts{"ROAD", "DSL", "1600", "AGRI", "DSL", "420"}));
+  EXPECT_TRUE(Dialogs.Shown.empty());
+}
+
 TEST_F(ClientDetailsTest, SaveStoresTheCellBeingTypedAndShiftTabLeavesTheGridBackwards) {
   TfmClientDetails &s = OpenScreen();
   s.ebABNDivision->setFocus();
