@@ -45,7 +45,9 @@ TLicenceViewer::TLicenceViewer() {
   QFont font(QStringLiteral("Arial"));
   font.setPointSize(10);
   setFont(font);
-  setWindowTitle(QString());
+  // The caption stays empty. A window given no title at all is titled by
+  // the window system with the program's name, so it gets one blank.
+  setWindowTitle(QStringLiteral(" "));
 
   reDocument = new QTextEdit(this);
   reDocument->setReadOnly(true);

@@ -35,6 +35,7 @@ TCustomNumEdit::TCustomNumEdit(QWidget *parent) : QLineEdit(parent) {
   connect(this, &QLineEdit::textChanged, this, [this] {
     if (OnChange) OnChange(this);
   });
+  WatchFocusArrivals();
 }
 
 // ---- settings ----

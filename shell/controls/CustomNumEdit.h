@@ -168,6 +168,11 @@ class TCustomNumEdit : public QLineEdit {
   void inputMethodEvent(QInputMethodEvent *event) override;
 
  private:
+  friend class TFocusArrivalWatch;
+  // Once per program: an edit left while its window had no focus leaves when the focus arrives elsewhere.
+  static void WatchFocusArrivals();
+  // Leaving the field (the focus went to another control of its window).
+  void Leave();
   void ApplyPreset(const TEditPreset &Preset);
   // Text cut to the room MaxLength leaves beside the text that stays.
   QString FitText(const QString &Text) const;

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QPointer>
 
 namespace zm {
 
@@ -32,6 +33,39 @@ bool IsTransientHop(const TCustomNumEdit *edit) { return gExiting != nullptr && 
 
 }  // namespace
 
+// An edit keeps the focus colour while another window (help, a box, a popup)
+// has the focus, as it is still its window's focus. When the focus of its
+// window moves on meanwhile (a click while the window is not active yet),
+// the edit hears of it only when the focus arrives at the new control: there
+// it is left first, with its checks, as for any other move of the focus.
+class TFocusArrivalWatch : public QObject {
+ public:
+  using QObject::QObject;
+
+  static void Install() {
+    static QPointer<TFocusArrivalWatch> watch;
+    if (watch || !qApp) return;
+    watch = new TFocusArrivalWatch(qApp);
+    qApp->installEventFilter(watch);
+  }
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() != QEvent::FocusIn || gExiting || !watched->isWidgetType()) return false;
+    auto *now = static_cast<QWidget *>(watched);
+    QWidget *window = now->window();
+    for (TCustomNumEdit *edit : window->findChildren<TCustomNumEdit *>()) {
+      if (!edit->FEntered || edit == now || edit->isAncestorOf(now) || edit->window() != window) continue;
+      edit->Leave();
+      // A refused exit took the focus back: the focus never arrives.
+      return QApplication::focusWidget() != now;
+    }
+    return false;
+  }
+};
+
+void TCustomNumEdit::WatchFocusArrivals() { TFocusArrivalWatch::Install(); }
+
 void TCustomNumEdit::focusInEvent(QFocusEvent *event) {
   QLineEdit::focusInEvent(event);
   if (IsTransientHop(this) || FEntered) return;
@@ -44,6 +78,10 @@ void TCustomNumEdit::focusOutEvent(QFocusEvent *event) {
   if (IsTransientHop(this) || !FEntered) return;
   // Another window or a popup taking the focus is not leaving the field.
   if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) return;
+  Leave();
+}
+
+void TCustomNumEdit::Leave() {
   FEntered = false;
   if (!isVisible()) {  // hidden with its screen: no checks, no boxes
     if (FChangeFocusColor) SetColours(FNormalColor, Qt::black);

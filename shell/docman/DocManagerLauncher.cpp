@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <exception>
 #include <utility>
 
@@ -49,6 +50,14 @@ std::string FolderForChdir(std::string folder) {
   return folder;
 }
 
+// The hub's settings name no program folder: the value is missing (read as
+// the Windows default "c:") or empty.
+bool NamesNoFolder(const std::string &folder) {
+  std::string bare = FolderForChdir(folder);
+  for (char &c : bare) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return bare.empty() || bare == "c:";
+}
+
 class TDocManagerLauncherPart : public TDocManagerPart {
  public:
   explicit TDocManagerLauncherPart(std::function<std::string()> programFolder)
@@ -90,6 +99,13 @@ bool LoadDocManagerDll(TDynamicLibrary &library, std::string &errorText) {
   return true;
 }
 
+std::string LaunchFolder(const std::string &programFolder, const std::string &libraryPath) {
+  if (!NamesNoFolder(programFolder)) return programFolder;
+  const size_t slash = libraryPath.find_last_of('/');
+  if (slash == std::string::npos) return std::string();
+  return libraryPath.substr(0, slash + 1);
+}
+
 std::string LaunchDocumentManagerForJob(const std::string &returnNo, const std::string &programFolder) {
   std::string errorText;
   TDynamicLibrary library;
@@ -104,8 +120,9 @@ std::string LaunchDocumentManagerForJob(const std::string &returnNo, const std::
   std::string failure;
   {
     TCurrentFolderSwitch folder;
-    const std::string target = FolderForChdir(programFolder);
-    if (!folder.ChangeTo(target)) return "Error changing to the Zemra Kestrom program folder (" + programFolder + ")";
+    const std::string named = LaunchFolder(programFolder, ReadDocManagerDllPath());
+    if (!named.empty() && !folder.ChangeTo(FolderForChdir(named)))
+      return "Error changing to the Zemra Kestrom program folder (" + named + ")";
     try {
       launch(returnNo.c_str());
     } catch (const std::exception &e) {

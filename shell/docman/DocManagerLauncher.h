@@ -27,8 +27,15 @@ bool IsDocManagerInstalled();
 // installed or cannot be loaded.
 bool LoadDocManagerDll(TDynamicLibrary &library, std::string &errorText);
 
+// The folder the routine runs in: programFolder (the hub's settings'
+// ClientExeDir) when it names one; when the value is missing (read as the
+// Windows default "c:") or empty, the folder of the launcher library as the
+// registry names it, which lies in the hub's program folder; empty (stay in
+// the current folder) when that path names no folder either.
+std::string LaunchFolder(const std::string &programFolder, const std::string &libraryPath);
+
 // The whole launch: loads the library, calls its routine with the return
-// number while programFolder (the hub's program folder) is the current
+// number while LaunchFolder (the hub's program folder) is the current
 // folder, puts the current folder back and frees the library. Answers an
 // error text, empty when the routine ran. A failure raised by the routine
 // reaches the caller as zm::Exception with its text, after the folder has

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -94,10 +95,17 @@ void TClaimLineDelegate::setEditorData(QWidget *editor, const QModelIndex &index
   }
 }
 
-// A cell whose text the editor did not change is left as it is.
+// A cell whose text the editor did not change is left as it is. A refused
+// text stays in its editor, which the grid keeps open whatever way of
+// leaving the cell asked for the commit.
 void TClaimLineDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const {
+  Grid->FKeptEditor = nullptr;
   const std::string text = EditorText(editor);
-  if (Q(text) == index.data(Qt::EditRole).toString() || !Acceptable(editor, index)) return;
+  if (Q(text) == index.data(Qt::EditRole).toString()) return;
+  if (!Acceptable(editor, index)) {
+    Grid->FKeptEditor = editor;
+    return;
+  }
   model->setData(index, Q(text), Qt::EditRole);
   if (Grid->OnSetEditText) Grid->OnSetEditText(index.row(), index.column(), text);
 }
@@ -107,7 +115,7 @@ bool TClaimLineDelegate::Acceptable(QWidget *editor, const QModelIndex &index) c
   const std::string text = EditorText(editor);
   if (text.size() <= size_t(TClaimGrid::kMaxQuantityLength) || Q(text) == index.data(Qt::EditRole).toString())
     return true;
-  Dialogs().ShowError("Quantity cannot exceed 11 characters");
+  Grid->Refuse(editor, index, "Quantity cannot exceed 11 characters");
   return false;
 }
 
@@ -152,6 +160,15 @@ bool TClaimLineDelegate::ComboKeyPress(QComboBox *combo, QChar key) {
 
 bool TClaimLineDelegate::eventFilter(QObject *watched, QEvent *event) {
   auto *editor = qobject_cast<QWidget *>(watched);
+  // Another window (a box, help) or a popup taking the focus does not end
+  // the edit: the editor keeps its text and gets the focus back with its window.
+  if (editor && event->type() == QEvent::FocusOut) {
+    const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
+    QStyledItemDelegate::eventFilter(watched, event);  // commits, and closes unless refused
+    // A refused text took the focus back: the editor keeps its selection.
+    return editor->window()->focusWidget() == editor;
+  }
   if (editor && event->type() == QEvent::KeyPress) {
     auto *key = static_cast<QKeyEvent *>(event);
     const int k = key->key();
@@ -197,6 +214,48 @@ TClaimGrid::TClaimGrid(QWidget *parent) : QTableWidget(kStartRows, kColumns, par
   FQuiet = false;
   FFocusWatch = connect(qApp, &QApplication::focusChanged, this,
                         [this](QWidget *old, QWidget *now) { FocusChanged(old, now); });
+}
+
+void TClaimGrid::Refuse(QWidget *editor, const QModelIndex &index, const std::string &message) {
+  // One box for one action of the user: the box's own moves of the focus,
+  // and the rest of the click or key that left the cell, refuse silently.
+  if (FRefusing) return;
+  if (!FRefused) {
+    FRefused = true;
+    FRefusing = true;
+    Dialogs().ShowError(message);
+    FRefusing = false;
+    QMetaObject::invokeMethod(this, [this] { FRefused = false; }, Qt::QueuedConnection);
+  }
+  // Back to the refused text, selected for correction.
+  if (currentIndex() != index) {
+    FQuiet = true;
+    setCurrentIndex(index);
+    FQuiet = false;
+  }
+  // After the box the window may not be active again yet: the editor becomes
+  // its focus now and gets the focus with the window.
+  if (!editor->isActiveWindow()) editor->activateWindow();
+  editor->setFocus(Qt::OtherFocusReason);
+  if (auto *edit = qobject_cast<QLineEdit *>(editor)) edit->selectAll();
+}
+
+void TClaimGrid::mousePressEvent(QMouseEvent *event) {
+  if (FRefused) return;  // the click whose focus change was refused goes no further
+  QTableWidget::mousePressEvent(event);
+}
+
+void TClaimGrid::mouseReleaseEvent(QMouseEvent *event) {
+  if (FRefused) return;
+  QTableWidget::mouseReleaseEvent(event);
+}
+
+void TClaimGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) {
+  if (editor && editor == FKeptEditor) {
+    FKeptEditor = nullptr;
+    return;
+  }
+  QTableWidget::closeEditor(editor, hint);
 }
 
 TClaimGrid::~TClaimGrid() {
@@ -265,10 +324,29 @@ void TClaimGrid::currentChanged(const QModelIndex &current, const QModelIndex &p
   if (!FQuiet && Holds(QApplication::focusWidget())) edit(current);
 }
 
-void TClaimGrid::FocusChanged(QWidget *old, QWidget *now) {
-  // Boxes and drop-down lists are windows of their own: the grid is left
-  // only for another control of its window.
-  if (Holds(old) && now && !Holds(now) && now->window() == window() && OnExit) OnExit();
+void TClaimGrid::FocusChanged(QWidget *, QWidget *now) {
+  // Boxes, help and drop-down lists are windows of their own: the grid is
+  // left only for another control of its window, also when the focus moved
+  // there while another window had it. The moves of a refusal's box are
+  // not the user's.
+  if (!now || FRefusing) return;
+  if (Holds(now)) {
+    FHeld = true;
+    return;
+  }
+  if (!FHeld || now->window() != window()) return;
+  FHeld = false;
+  // An editor still open (its window lost the focus before the move) hands
+  // over its text now; a refused one takes the focus back.
+  if (QWidget *editor = state() == EditingState ? indexWidget(currentIndex()) : nullptr) {
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    if (Holds(QApplication::focusWidget())) {
+      FHeld = true;
+      return;
+    }
+  }
+  if (OnExit) OnExit();
 }
 
 }  // namespace zm

@@ -7,6 +7,7 @@
 // the grid.
 #pragma once
 
+#include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 
@@ -85,13 +86,24 @@ class TClaimGrid : public QTableWidget {
  protected:
   void focusInEvent(QFocusEvent *event) override;
   void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+  // An editor whose text was refused stays open.
+  void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
+  void mousePressEvent(QMouseEvent *event) override;
+  void mouseReleaseEvent(QMouseEvent *event) override;
 
  private:
   void OpenEditor();
   void FocusChanged(QWidget *old, QWidget *now);
+  // The error box, once, then the editor's cell current again and its text
+  // selected, with the focus.
+  void Refuse(QWidget *editor, const QModelIndex &index, const std::string &message);
 
   QMetaObject::Connection FFocusWatch;
   bool FQuiet = false;  // no editor opens while the grid itself moves the focus
+  bool FRefusing = false;  // the refusal's box is up
+  bool FRefused = false;   // a box refused a text in this turn of the event loop
+  bool FHeld = false;      // the focus of the grid's window is in the grid
+  QPointer<QWidget> FKeptEditor;  // refused by the commit under way: not closed
   friend class TClaimLineDelegate;
 };
 

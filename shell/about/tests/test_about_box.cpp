@@ -10,6 +10,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWindow>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -45,6 +46,7 @@ void SetFileDate(const std::string &fileName, int year, int month, int day) {
 // showed.
 struct TEscapeNextModal {
   QString Title;
+  QString WindowSystemTitle;  // what the window system is given
   QString Text;
   bool ReadOnly = false;
   bool Closed = false;
@@ -53,6 +55,7 @@ struct TEscapeNextModal {
       QWidget *modal = QApplication::activeModalWidget();
       if (!modal) return;
       Title = modal->windowTitle();
+      if (modal->windowHandle()) WindowSystemTitle = modal->windowHandle()->title();
       if (auto *box = modal->findChild<QTextEdit *>()) {
         Text = box->toPlainText();
         ReadOnly = box->isReadOnly();
@@ -173,7 +176,10 @@ TEST_F(AboutBox, TheLicenceLinkShowsTheAgreementReadOnly) {
   TEscapeNextModal esc;
   QTest::mouseClick(box.lblLicenceAgreement, Qt::LeftButton);
   ASSERT_TRUE(esc.Closed);
-  EXPECT_EQ(esc.Title, "");
+  // An empty caption: an empty window title would show the program's name instead.
+  EXPECT_EQ(esc.Title.trimmed(), "");
+  EXPECT_FALSE(esc.WindowSystemTitle.isEmpty());
+  EXPECT_EQ(esc.WindowSystemTitle.trimmed(), "");
   EXPECT_TRUE(esc.ReadOnly);
   EXPECT_TRUE(esc.Text.startsWith("Tax Zemra Software Licence Agreement\n"));
   EXPECT_TRUE(Dialogs.Shown.empty());

@@ -270,6 +270,72 @@ TEST_F(TaxEditTest, ARefusedExitDoesNotBounceBetweenTwoRefusingEdits) {
   EXPECT_EQ(second->palette().color(QPalette::Base), second->NormalColor());
 }
 
+// The focus colour belongs to the field that has the focus, whatever window
+// had the focus meanwhile: a field clicked while its window was not active
+// yet takes it over, and the field left runs its exit.
+TEST_F(TaxEditTest, OnlyTheFocusedFieldKeepsTheFocusColourAfterAnotherWindow) {
+  enum class TOther { HelpWindow, Box };
+  for (TOther kind : {TOther::HelpWindow, TOther::Box}) {
+    for (bool clickTaxEdit : {true, false}) {
+      SCOPED_TRACE(testing::Message() << "window " << int(kind) << (clickTaxEdit ? ", tax edit" : ", plain edit"));
+      Form.reset();
+      SetUp();
+      Make(ntNone);
+      Edit->SetText("123456782");
+      auto *second = Add<TTaxEdit>();
+      second->show();
+      QWidget *clicked = clickTaxEdit ? static_cast<QWidget *>(second) : Other;
+      Enter(Edit);
+      ASSERT_EQ(Edit->palette().color(QPalette::Base), QColor(255, 0, 0));
+
+      QWidget other(nullptr, kind == TOther::Box ? Qt::Dialog : Qt::Window);
+      other.resize(200, 100);
+      other.show();
+      QApplication::setActiveWindow(&other);
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+      // Still its window's focus while the other window has it.
+      EXPECT_EQ(Edit->palette().color(QPalette::Base), QColor(255, 0, 0));
+      EXPECT_EQ(Exits, 0);
+      clicked->setFocus(Qt::MouseFocusReason);  // the click reaches the form before it is active again
+      other.close();
+      QApplication::setActiveWindow(Form.get());
+      ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+      QApplication::processEvents();
+
+      EXPECT_EQ(QApplication::focusWidget(), clicked);
+      EXPECT_EQ(Edit->palette().color(QPalette::Base), Edit->NormalColor());
+      EXPECT_EQ(Edit->palette().color(QPalette::Text), QColor(Qt::black));
+      EXPECT_EQ(Exits, 1);  // left once, with its exit
+      EXPECT_EQ(second->palette().color(QPalette::Base),
+                clickTaxEdit ? QColor(255, 0, 0) : second->NormalColor());
+      EXPECT_TRUE(Boxes().empty());
+    }
+  }
+
+  // A field whose exit refuses its text takes the focus back, and keeps the colour alone.
+  Form.reset();
+  SetUp();
+  Make(ntABN);
+  Edit->SetText("23456789051");
+  auto *second = Add<TTaxEdit>();
+  second->show();
+  Enter(Edit);
+  QWidget help;
+  help.show();
+  QApplication::setActiveWindow(&help);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&help));
+  second->setFocus(Qt::MouseFocusReason);
+  help.close();
+  QApplication::setActiveWindow(Form.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+  QApplication::processEvents();
+  EXPECT_EQ(Boxes(), std::vector<std::string>{"Invalid Australian Business Number (ABN)"});
+  EXPECT_EQ(QApplication::focusWidget(), Edit);
+  EXPECT_EQ(Edit->palette().color(QPalette::Base), QColor(255, 0, 0));
+  EXPECT_EQ(second->palette().color(QPalette::Base), second->NormalColor());
+  EXPECT_EQ(Exits, 0);
+}
+
 // ---- pasting ----
 
 TEST_F(TaxEditTest, EveryPastePathGoesThroughTheOneCheck) {

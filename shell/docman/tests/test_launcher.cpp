@@ -103,6 +103,27 @@ TEST_F(Launcher, ReportsEachFailureWithItsText) {
   EXPECT_EQ(::dlopen(ZM_NOROUTINE_STANDIN, RTLD_NOW | RTLD_NOLOAD), nullptr);
 }
 
+TEST_F(Launcher, WithoutAProgramFolderTheRoutineRunsBesideTheLibrary) {
+  // The launcher library as the hub installs it, in its program folder.
+  const std::string library = HubFolder + "/Quostel.so";
+  std::filesystem::copy_file(ZM_LAUNCHER_STANDIN, library);
+  SetDll(library);
+  // ClientExeDir missing (read as the Windows default), spelled as Windows writes it, or empty.
+  for (const char *unnamed : {"c:/", "c:", "C:\\", ""}) {
+    std::filesystem::remove(Record);
+    EXPECT_EQ(LaunchDocumentManagerForJob("1001", unnamed), "") << unnamed;
+    EXPECT_EQ(ReadFile(Record), "1001\n" + HubFolder + "\n") << unnamed;
+    EXPECT_EQ(CurrentFolder(), StartFolder);
+  }
+  // A library named without a folder: the routine runs in the current folder.
+  EXPECT_EQ(LaunchFolder("c:/", "Quostel.so"), "");
+  EXPECT_EQ(LaunchFolder("", "/opt/hub/Quostel.so"), "/opt/hub/");
+  // A folder that is named is used as it stands, and one that cannot be entered is reported.
+  EXPECT_EQ(LaunchFolder("/opt/Zemra Kestrom\\", library), "/opt/Zemra Kestrom\\");
+  EXPECT_EQ(LaunchDocumentManagerForJob("1001", "d:\\Zemra"), "Error changing to the Zemra Kestrom program folder (d:\\Zemra)");
+  EXPECT_EQ(CurrentFolder(), StartFolder);
+}
+
 TEST_F(Launcher, ThePartReadsTheProgramFolderAtEachLaunch) {
   SetDll(ZM_LAUNCHER_STANDIN);
   std::string folder = User.Root.Path();

@@ -5,6 +5,8 @@
 // return, saved and read back through the field-access library.
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -410,9 +412,112 @@ TEST_F(ClientDetailsTest, GridTypeAheadChoosesAndLeavingTheGridStoresTheLines) {
   EXPECT_EQ(DialogTexts(), Texts{"Quantity cannot exceed 11 characters"});
   EXPECT_EQ(s.sgData->currentColumn(), 2);
   EXPECT_EQ(s.sgData->CellText(1, 2), "25");
+  Key(Qt::Key_End);  // the refused text is selected
   Key(Qt::Key_Backspace);
   Key(Qt::Key_Return);
   EXPECT_EQ(s.sgData->CellText(1, 2), "12345678901");
+}
+
+// Boxes that take the focus as the program's boxes do: each is a modal
+// window over the active one that becomes the active window until it is
+// closed; what they show is recorded by the scripted service.
+class TFocusTakingDialogs : public TDialogService {
+ public:
+  explicit TFocusTakingDialogs(TScriptedDialogService &record) : Record(record) {}
+  TDialogButton Show(TDialogKind kind, const std::string &text, const std::vector<TDialogButton> &buttons,
+                     const std::string &caption) override {
+    QWidget *owner = QApplication::activeWindow();
+    QDialog box(owner);
+    QTimer::singleShot(0, &box, [this, &box] {
+      QApplication::setActiveWindow(&box);
+      if (QTest::qWaitForWindowActive(&box)) ++Activated;
+      box.accept();
+    });
+    box.exec();
+    if (owner) {  // as the window manager gives the focus back
+      QApplication::setActiveWindow(owner);
+      (void)QTest::qWaitForWindowActive(owner);
+    }
+    return Record.Show(kind, text, buttons, caption);
+  }
+  void Beep() override { Record.Beep(); }
+
+  TScriptedDialogService &Record;
+  int Activated = 0;
+};
+
+TEST_F(ClientDetailsTest, ARefusedQuantityShowsOneBoxAndStaysInItsEditorForCorrection) {
+  TfmClientDetails &s = OpenScreen();
+  TFocusTakingDialogs boxes(Dialogs);
+  SetDialogService(&boxes);
+  s.sgData->setFocus();
+  s.sgData->setCurrentCell(1, 2);
+  Retype("123456789012");
+  const QPoint firstCell = s.sgData->visualRect(s.sgData->model()->index(0, 0)).center();
+  const std::pair<const char *, std::function<void()>> leaving[] = {
+      {"Enter", [] { Key(Qt::Key_Return); }},
+      {"Tab", [] { Tab(); }},
+      {"a click on another cell", [&] { QTest::mouseClick(s.sgData->viewport(), Qt::LeftButton, {}, firstCell); }},
+      {"a click on another field", [&] { s.ebEIN->setFocus(Qt::MouseFocusReason); }},
+  };
+  for (const auto &[way, leave] : leaving) {
+    Dialogs.Shown.clear();
+    const int activated = boxes.Activated;
+    leave();
+    Settle();
+    EXPECT_EQ(DialogTexts(), Texts{"Quantity cannot exceed 11 characters"}) << way;
+    EXPECT_EQ(boxes.Activated, activated + 1) << way;
+    auto *editor = qobject_cast<QLineEdit *>(Focus());
+    ASSERT_NE(editor, nullptr) << way;
+    EXPECT_EQ(editor->objectName(), "sgDataNumeric") << way;
+    EXPECT_EQ(editor->text(), "123456789012") << way;
+    EXPECT_EQ(editor->selectedText(), "123456789012") << way;
+    EXPECT_EQ(s.sgData->currentRow(), 1) << way;
+    EXPECT_EQ(s.sgData->currentColumn(), 2) << way;
+    EXPECT_EQ(s.sgData->CellText(1, 2), "420") << way;
+    EXPECT_EQ(s.ebEIN->palette().color(QPalette::Base), s.ebEIN->NormalColor()) << way;
+  }
+  // Corrected in place: Enter stores it and moves on.
+  Dialogs.Shown.clear();
+  Type("12345678901");
+  ASSERT_EQ(qobject_cast<QLineEdit *>(Focus())->text(), "12345678901");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(DialogTexts(), Texts{});
+  EXPECT_EQ(s.sgData->CellText(1, 2), "12345678901");
+  EXPECT_EQ(s.sgData->currentRow(), 2);
+  EXPECT_EQ(s.lblQuantityTotal->text(), "12345680401");
+  Tab();
+  EXPECT_EQ(Main->FormFile->ReadMultiValue(diClaimLines), (Texts{"ROAD", "DSL", "1500", "AGRI", "DSL", "12345678901"}));
+  SetDialogService(&Dialogs);
+}
+
+TEST_F(ClientDetailsTest, ACellBeingTypedWhenHelpTookTheFocusIsStoredWhenAnotherFieldIsClicked) {
+  TfmClientDetails &s = OpenScreen();
+  s.ebABNDivision->setFocus();
+  Tab();
+  Key(Qt::Key_Return);
+  Key(Qt::Key_Return);
+  Retype("1600");
+  QWidget help;
+  help.show();
+  QApplication::setActiveWindow(&help);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&help));
+  // The editor keeps what was typed while the help has the focus.
+  auto *editor = qobject_cast<QLineEdit *>(s.sgData->indexWidget(s.sgData->model()->index(0, 2)));
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->text(), "1600");
+  // The click reaches the EIN before its window is active again.
+  s.ebEIN->setFocus(Qt::MouseFocusReason);
+  help.close();
+  QApplication::setActiveWindow(Main.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Main.get()));
+  Settle();
+  EXPECT_EQ(Focus(), s.ebEIN);
+  EXPECT_EQ(s.ebEIN->palette().color(QPalette::Base), QColor(255, 0, 0));
+  EXPECT_EQ(s.sgData->CellText(0, 2), "1600");
+  EXPECT_EQ(s.sgData->indexWidget(s.sgData->model()->index(0, 2)), nullptr);
+  EXPECT_EQ(Main->FormFile->ReadMultiValue(diClaimLines), (Texts{"ROAD", "DSL", "1600", "AGRI", "DSL", "420"}));
+  EXPECT_TRUE(Dialogs.Shown.empty());
 }
 
 TEST_F(ClientDetailsTest, SaveStoresTheCellBeingTypedAndShiftTabLeavesTheGridBackwards) {
