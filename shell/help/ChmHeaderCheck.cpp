@@ -271,7 +271,13 @@ bool ResetTableIsSound(TBytes &File, uint64_t DataOffset, const TEntry &Reset, c
   if (FrameLength != LzxFrameLength || FrameCount == 0 || !Inside(TableOffset, FrameCount * 8, Reset.Length) ||
       Uncompressed > FrameCount * FrameLength || Compressed > Content.Length)
     return false;
-  constexpr uint64_t Slice = 4096;  // frames read at a time
+  // A frame that holds data is never empty once compressed; the frames past
+  // the data may be.
+  const uint64_t DataFrames = (Uncompressed + FrameLength - 1) / FrameLength;
+  const auto FrameIsSound = [&](uint64_t Frame, uint64_t Start, uint64_t End) {
+    return Start <= End && End - Start <= FrameLength + LzxFrameRoom && (Frame >= DataFrames || End > Start);
+  };
+  constexpr uint64_t Slice = 4096;  // entries read at a time
   uint64_t Previous = 0;
   for (uint64_t First = 0; First < FrameCount; First += Slice) {
     const uint64_t Count = std::min(Slice, FrameCount - First);
@@ -279,11 +285,11 @@ bool ResetTableIsSound(TBytes &File, uint64_t DataOffset, const TEntry &Reset, c
     if (!Table) return false;
     for (uint64_t I = 0; I < Count; ++I) {
       const uint64_t Start = U64(*Table, static_cast<size_t>(I * 8));
-      if (First + I > 0 && (Start < Previous || Start - Previous > FrameLength + LzxFrameRoom)) return false;
+      if (First + I > 0 && !FrameIsSound(First + I - 1, Previous, Start)) return false;
       Previous = Start;
     }
   }
-  return Previous <= Compressed && Compressed - Previous <= FrameLength + LzxFrameRoom;
+  return FrameIsSound(FrameCount - 1, Previous, Compressed);
 }
 
 // The compressed section, when chmlib will read it: its tables, and every
