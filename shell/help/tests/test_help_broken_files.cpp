@@ -141,10 +141,11 @@ TEST_F(BrokenHelpFileTest, TheReproducerGivesTheCannotBeReadBoxAndHelpGoesOn) {
 }
 
 // Each header field chmlib divides by, allocates by or reads at, set to 0, to
-// its maximum and past the end of the file (where that value means anything
-// for the field): the file is refused. Values that chmlib handles harmlessly
-// (a reset interval or windows per reset that wrap to a large count, an index
-// root of -1 or 0 in a file whose only chunk is the first) are left out.
+// its maximum and past the end of the file: the file is refused. Left out are
+// the values that still describe a sound file: a file header longer than the
+// fields read, an uncompressed length past the file's end but inside its
+// frames, a reset interval or windows per reset that wrap to a large count,
+// an index root of -1 or 0 in a file whose only chunk is the first.
 TEST_F(BrokenHelpFileTest, EveryHeaderFieldOutOfRangeIsRefused) {
   const std::string Bytes = ReadBytes(*Valid);
   const TLayout L = LayoutOf(*Valid, Bytes);
@@ -179,7 +180,7 @@ TEST_F(BrokenHelpFileTest, EveryHeaderFieldOutOfRangeIsRefused) {
       {"compressed length", L.ResetTable + 0x18, 8, All},
       {"frame length", L.ResetTable + 0x20, 8, All},
       {"second frame's start", ResetEntry1, 8, All},
-      {"LZX signature", L.ControlData + 0x04, 4, Zero | Max},
+      {"LZX signature", L.ControlData + 0x04, 4, All},
       {"LZX reset interval", L.ControlData + 0x0c, 4, Zero},
       {"LZX window size", L.ControlData + 0x10, 4, All},
       {"LZX windows per reset", L.ControlData + 0x14, 4, Zero},
