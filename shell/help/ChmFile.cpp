@@ -5,6 +5,8 @@
 #include <cstring>
 #include <vector>
 
+#include "shell/help/ChmHeaderCheck.h"
+
 namespace zm {
 
 namespace {
@@ -14,7 +16,10 @@ constexpr LONGUINT64 MaxObjectSize = 64u << 20;
 
 }  // namespace
 
-TChmFile::TChmFile(const std::string &Path) : FPath(Path) { FHandle = chm_open(Path.c_str()); }
+// chmlib trusts the file's headers, so a damaged file never reaches it.
+TChmFile::TChmFile(const std::string &Path) : FPath(Path) {
+  if (ChmHeadersAreSound(Path)) FHandle = chm_open(Path.c_str());
+}
 
 TChmFile::~TChmFile() {
   if (FHandle) chm_close(FHandle);
