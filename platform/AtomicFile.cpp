@@ -350,7 +350,13 @@ bool FirstLookInFolder(const std::string &folder) {
   return folders.insert(folder).second;
 }
 
-bool ReplaceFileContent(const std::string &name, std::string_view content, int *error, bool flush) {
+// How a save treats the file it replaces.
+struct TSaveWay {
+  bool flush;         // to disk, with the folder
+  bool writeChecked;  // an existing file the process may not write is refused
+};
+
+bool ReplaceFileContent(const std::string &name, std::string_view content, int *error, TSaveWay way) {
   auto fail = [error](int err) {
     if (error) *error = err;
     return false;
@@ -362,6 +368,9 @@ bool ReplaceFileContent(const std::string &name, std::string_view content, int *
   if (const int err = SaveTarget(name, t)) return fail(err);
   if (t.found && S_ISDIR(t.st.st_mode)) return fail(EISDIR);
   const struct stat *oldFile = t.found && S_ISREG(t.st.st_mode) ? &t.st : nullptr;
+  if (way.writeChecked && oldFile && ::faccessat(t.dir.fd, t.base.c_str(), W_OK, AT_EACCESS) != 0)
+    return fail(errno);
+  const bool flush = way.flush;
 
   std::string temp;
   int err = 0;
@@ -387,11 +396,15 @@ bool ReplaceFileContent(const std::string &name, std::string_view content, int *
 }  // namespace
 
 bool SaveFileAtomically(const std::string &name, std::string_view content, int *error) {
-  return ReplaceFileContent(name, content, error, true);
+  return ReplaceFileContent(name, content, error, {true, false});
+}
+
+bool SaveWritableFileAtomically(const std::string &name, std::string_view content, int *error) {
+  return ReplaceFileContent(name, content, error, {true, true});
 }
 
 bool ReplaceRuntimeFile(const std::string &name, std::string_view content, int *error) {
-  return ReplaceFileContent(name, content, error, false);
+  return ReplaceFileContent(name, content, error, {false, false});
 }
 
 }  // namespace zm

@@ -36,6 +36,11 @@ bool ReadWholeFile(const std::string &fileName, std::string &content);
 // stays as it was and no temporary file remains.
 bool SaveFileAtomically(const std::string &fileName, std::string_view content, int *error = nullptr);
 
+// The same, but an existing file that the process may not write (a
+// read-only file, say) is refused with EACCES and left as it was, as opening
+// it for writing would have refused it.
+bool SaveWritableFileAtomically(const std::string &fileName, std::string_view content, int *error = nullptr);
+
 // The same for a file that lives only while the processes that use it run
 // (the window messages' runtime files): readers still see the old content or
 // the new, but nothing is flushed to disk, as nothing of it outlasts a crash.
