@@ -4,7 +4,8 @@
 // renamed over the old one, then the folder is flushed so the rename itself
 // survives a crash. The folder is opened once at the start of a save and
 // every step names its files relative to it, so all of them happen in the
-// folder that is flushed.
+// folder that is flushed (a folder the process may write into but not read
+// cannot be flushed; a save into it goes on without).
 //
 // The temporary file is made without a name where the file system allows it
 // (O_TMPFILE) and is named only just before the rename, so a process killed
