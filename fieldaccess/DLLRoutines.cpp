@@ -16,6 +16,12 @@ namespace {
 // The one open return, from command 1 to command 4.
 std::unique_ptr<TDIFormFileObject> gCurrentReturn;
 
+// Whether the open return's ELS tag lines were built from its fields as they
+// are now. The lines depend on the fields alone, and every change of the
+// return from outside this file passes through CurrentReturn(), which
+// clears this; so commands 2 and 3 on an unchanged return build them once.
+bool gLinesCurrent = false;
+
 // Why the open return must not be saved over its file: it was read from
 // another form's file, or its load failed part way. Empty when it may be.
 std::string gSaveRefusal;
@@ -62,7 +68,18 @@ TDIFormValidation &LoadedController(const TELSLines &Lines, bool TestReturn) {
   return controller;
 }
 
+// The open return with its tag lines built from its fields.
+TDIFormFileObject &ReturnWithLines() {
+  if (!gCurrentReturn) throw EDataFileNotInit();
+  if (!gLinesCurrent) {
+    gCurrentReturn->BuildELSData();  // raises for lines it cannot build: built again next time
+    gLinesCurrent = true;
+  }
+  return *gCurrentReturn;
+}
+
 void CloseReturn() {
+  gLinesCurrent = false;
   gCurrentReturn.reset();
   gSaveRefusal.clear();
 }
@@ -98,10 +115,10 @@ int32_t SaveReturn() {
 }
 
 // One validation run; Messages receives the findings when asked for. Every
-// run starts with an empty findings list. The tag lines are rebuilt from the fields first.
+// run starts with an empty findings list. The tag lines are built from the
+// fields first where they changed.
 bool RunValidation(bool StopOnFirstError, std::vector<std::string> *Messages) {
-  TDIFormFileObject &ret = CurrentReturn();
-  ret.BuildELSData();
+  TDIFormFileObject &ret = ReturnWithLines();
   TDIFormValidation &controller = LoadedController(ret.ELSLines, ret.GetFieldBool(diTestReturn));
   controller.StopOnFirstError = StopOnFirstError;
   const bool valid = controller.Validate();
@@ -112,8 +129,7 @@ bool RunValidation(bool StopOnFirstError, std::vector<std::string> *Messages) {
 // The verdict alone (commands 2 and 3): the last one when the run would be
 // given the same tag lines, flag and day, else a new run.
 bool ValidationVerdict() {
-  TDIFormFileObject &ret = CurrentReturn();
-  ret.BuildELSData();
+  TDIFormFileObject &ret = ReturnWithLines();
   const bool testReturn = ret.GetFieldBool(diTestReturn);
   const TDate day = Today();
   if (gLastVerdict.Known && gLastVerdict.TestReturn == testReturn && gLastVerdict.Day == day &&
@@ -139,6 +155,7 @@ bool ValidationVerdict() {
 
 TDIFormFileObject &CurrentReturn() {
   if (!gCurrentReturn) throw EDataFileNotInit();
+  gLinesCurrent = false;  // the caller may change the return
   return *gCurrentReturn;
 }
 
@@ -146,7 +163,7 @@ bool ValidateReturn() { return ValidationVerdict(); }
 
 bool ValidateAndWriteELS() {
   if (!ValidationVerdict()) return false;
-  const TDIFormFileObject &ret = CurrentReturn();
+  const TDIFormFileObject &ret = *gCurrentReturn;
   const std::string target = ELSFileName(ret.FileName);
   if (target == ret.FileName)
     throw Exception("The ELS file would replace the return's data file");

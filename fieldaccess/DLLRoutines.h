@@ -58,7 +58,10 @@ bool CheckKestromVersion(const TFileVersion &HubVersion);
 // dsError).
 int32_t DoCommand(int32_t Command, const char *Param);
 
-// The open return; raises EDataFileNotInit when none is open.
+// The open return; raises EDataFileNotInit when none is open. Every change
+// of the return goes through a call of it: the validation runs build the
+// tag lines again only after one (a reference kept from an earlier call
+// must not be used to change the return later).
 TDIFormFileObject &CurrentReturn();
 
 // The validation runs on the open return, on one controller that the

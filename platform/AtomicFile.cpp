@@ -84,12 +84,15 @@ uint32_t ProcessSpace() {
   return tag;
 }
 
-// The start of every temporary name of fileName from this process space.
-std::string TempPrefix(const std::string &fileName) {
-  size_t slash = fileName.find_last_of('/');
-  std::string_view base = slash == std::string::npos ? std::string_view(fileName)
-                                                     : std::string_view(fileName).substr(slash + 1);
-  return std::string(TempHead) + Hex8(Hash(base)) + "-" + Hex8(ProcessSpace()) + "-";
+std::string_view BaseOf(std::string_view path) {
+  const size_t slash = path.find_last_of('/');
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+// The name (without its folder) of a temporary file of the file named base.
+std::string TemporaryBaseName(std::string_view base, pid_t owner, unsigned serial) {
+  return std::string(TempHead) + Hex8(Hash(base)) + "-" + Hex8(ProcessSpace()) + "-" +
+         Hex8(static_cast<uint32_t>(owner)) + "-" + Hex8(serial);
 }
 
 bool Alive(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
@@ -179,25 +182,37 @@ int Fill(int fd, const struct stat *old, std::string_view content, bool flush) {
 // (which needs a privilege); found out at the first try.
 std::atomic<bool> gLinkByDescriptor{true};
 
-// Gives the unnamed file open at fd the name temp: through the descriptor
-// where the process may, else through its /proc path (selfPath). 0 or -1
-// with errno, as linkat.
-int LinkUnnamed(int fd, const std::string &selfPath, const std::string &temp) {
+// Gives the unnamed file open at fd the name temp in the folder open at
+// dirFd: through the descriptor where the process may, else through its
+// /proc path (selfPath). 0 or -1 with errno, as linkat.
+int LinkUnnamed(int fd, const std::string &selfPath, int dirFd, const std::string &temp) {
   if (gLinkByDescriptor) {
-    if (::linkat(fd, "", AT_FDCWD, temp.c_str(), AT_EMPTY_PATH) == 0) return 0;
+    if (::linkat(fd, "", dirFd, temp.c_str(), AT_EMPTY_PATH) == 0) return 0;
     if (errno != ENOENT && errno != EPERM && errno != EINVAL && errno != EACCES) return -1;
     gLinkByDescriptor = false;
   }
-  return ::linkat(AT_FDCWD, selfPath.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW);
+  return ::linkat(AT_FDCWD, selfPath.c_str(), dirFd, temp.c_str(), AT_SYMLINK_FOLLOW);
 }
 
-// An unnamed file with the content, given a temporary name in fileName's
-// folder; false (nothing left behind) where the file system or the system
-// has no unnamed files, or the name could not be given.
-bool WriteUnnamed(const std::string &fileName, const struct stat *old, std::string_view content,
-                  std::string &temp, int &err, bool flush) {
+// The file a save replaces, found: its folder open (every step of the save
+// names its files relative to it, so they all happen in the one folder that
+// is flushed) and its name there, with its state when it exists.
+struct TTarget {
+  Descriptor dir;
+  bool flushable = false;  // dir is open for reading (else only as a path)
+  std::string folder;      // the folder's path as the save was given it
+  std::string base;        // the file's name in the folder
+  struct stat st {};
+  bool found = false;
+};
+
+// An unnamed file with the content, given a temporary name (temp) in the
+// target's folder; false (nothing left behind) where the file system or the
+// system has no unnamed files, or the name could not be given.
+bool WriteUnnamed(const TTarget &t, const struct stat *old, std::string_view content, std::string &temp,
+                  int &err, bool flush) {
   Descriptor f;
-  f.fd = ::open(FolderOf(fileName).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, CreationMode(old));
+  f.fd = ::openat(t.dir.fd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, CreationMode(old));
   if (f.fd < 0) {
     // Only a file system without unnamed files sends the save the named way.
     if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) err = errno;
@@ -206,13 +221,13 @@ bool WriteUnnamed(const std::string &fileName, const struct stat *old, std::stri
   if ((err = Fill(f.fd, old, content, flush)) != 0) return false;
   const std::string self = "/proc/self/fd/" + std::to_string(f.fd);
   for (int attempt = 0; attempt <= 100; ++attempt) {
-    temp = TemporaryFileName(fileName, Self(), gSerial++);
-    if (LinkUnnamed(f.fd, self, temp) == 0) {
+    temp = TemporaryBaseName(t.base, Self(), gSerial++);
+    if (LinkUnnamed(f.fd, self, t.dir.fd, temp) == 0) {
       const int fd = f.fd;
       f.fd = -1;
       if (::close(fd) != 0) {
         err = errno;
-        ::unlink(temp.c_str());
+        ::unlinkat(t.dir.fd, temp.c_str(), 0);
         return false;
       }
       return true;
@@ -222,13 +237,13 @@ bool WriteUnnamed(const std::string &fileName, const struct stat *old, std::stri
   return false;  // no /proc, say: the named way follows
 }
 
-// A named temporary file with the content.
-bool WriteNamed(const std::string &fileName, const struct stat *old, std::string_view content,
-                std::string &temp, int &err, bool flush) {
+// A named temporary file (temp) with the content.
+bool WriteNamed(const TTarget &t, const struct stat *old, std::string_view content, std::string &temp,
+                int &err, bool flush) {
   Descriptor f;
   for (int attempt = 0; f.fd < 0; ++attempt) {
-    temp = TemporaryFileName(fileName, Self(), gSerial++);
-    f.fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, CreationMode(old));
+    temp = TemporaryBaseName(t.base, Self(), gSerial++);
+    f.fd = ::openat(t.dir.fd, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, CreationMode(old));
     if (f.fd < 0 && (errno != EEXIST || attempt > 100)) {
       err = errno;
       return false;
@@ -238,7 +253,7 @@ bool WriteNamed(const std::string &fileName, const struct stat *old, std::string
   const int fd = f.fd;
   f.fd = -1;
   if (::close(fd) != 0 && err == 0) err = errno;
-  if (err != 0) ::unlink(temp.c_str());
+  if (err != 0) ::unlinkat(t.dir.fd, temp.c_str(), 0);
   return err == 0;
 }
 
@@ -247,7 +262,7 @@ bool WriteNamed(const std::string &fileName, const struct stat *old, std::string
 std::string TemporaryFileName(const std::string &fileName, pid_t owner, unsigned serial) {
   std::string folder = FolderOf(fileName);
   if (folder != "/") folder += "/";
-  return folder + TempPrefix(fileName) + Hex8(static_cast<uint32_t>(owner)) + "-" + Hex8(serial);
+  return folder + TemporaryBaseName(BaseOf(fileName), owner, serial);
 }
 
 namespace detail {
@@ -282,25 +297,40 @@ namespace {
 // The most links a save follows, as the kernel does.
 constexpr int MaxLinks = 40;
 
+// Opens folder for the steps of a save into t: for reading where the process
+// may (the folder can then be flushed and read), else as a path alone.
+// 0 or the errno.
+int OpenFolder(const std::string &folder, TTarget &t) {
+  if (t.dir.fd >= 0 && folder == t.folder) return 0;
+  if (t.dir.fd >= 0) ::close(t.dir.fd);
+  t.folder = folder;
+  t.dir.fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  t.flushable = t.dir.fd >= 0;
+  if (t.dir.fd < 0 && errno == EACCES) t.dir.fd = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  return t.dir.fd < 0 ? errno : 0;
+}
+
 // The file a save of name replaces: name itself or, for a link, where its
 // links lead, also when that file does not exist yet. Linked folders on the
 // way need no resolving: the temporary file and the rename go through the
-// same folder. found tells whether the file exists (its state in st); 0 or
-// ELOOP for a loop of links.
-int SaveTarget(const std::string &name, std::string &fileName, struct stat &st, bool &found) {
-  fileName = name;
+// same folder descriptor. 0, ELOOP for a loop of links, or the errno of a
+// folder that cannot be opened.
+int SaveTarget(const std::string &name, TTarget &t) {
+  std::string path = name;
   for (int links = 0;; ++links) {
-    found = ::lstat(fileName.c_str(), &st) == 0;
-    if (!found || !S_ISLNK(st.st_mode)) return 0;
+    if (const int err = OpenFolder(FolderOf(path), t)) return err;
+    t.base = BaseOf(path);
+    if (t.base.empty()) t.base = ".";  // a name ending in a slash names the folder itself
+    t.found = ::fstatat(t.dir.fd, t.base.c_str(), &t.st, AT_SYMLINK_NOFOLLOW) == 0;
+    if (!t.found || !S_ISLNK(t.st.st_mode)) return 0;
     if (links == MaxLinks) return ELOOP;
-    std::string target(static_cast<size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
-    const ssize_t n = ::readlink(fileName.c_str(), target.data(), target.size());
+    std::string target(static_cast<size_t>(t.st.st_size > 0 ? t.st.st_size : 255) + 1, '\0');
+    const ssize_t n = ::readlinkat(t.dir.fd, t.base.c_str(), target.data(), target.size());
     if (n < 0 || static_cast<size_t>(n) >= target.size()) return n < 0 ? errno : ENAMETOOLONG;
     target.resize(static_cast<size_t>(n));
     if (target.empty()) return ENOENT;
-    if (target.front() != '/' && fileName.find('/') != std::string::npos)
-      target = FolderOf(fileName) + "/" + target;
-    fileName = std::move(target);
+    if (target.front() != '/') target = t.folder + "/" + target;
+    path = std::move(target);
   }
 }
 
@@ -320,7 +350,13 @@ bool FirstLookInFolder(const std::string &folder) {
   return folders.insert(folder).second;
 }
 
-bool ReplaceFileContent(const std::string &name, std::string_view content, int *error, bool flush) {
+// How a save treats the file it replaces.
+struct TSaveWay {
+  bool flush;         // to disk, with the folder
+  bool writeChecked;  // an existing file the process may not write is refused
+};
+
+bool ReplaceFileContent(const std::string &name, std::string_view content, int *error, TSaveWay way) {
   auto fail = [error](int err) {
     if (error) *error = err;
     return false;
@@ -328,48 +364,47 @@ bool ReplaceFileContent(const std::string &name, std::string_view content, int *
 
   // A link is kept: the file it points to is the one replaced (and made
   // when it is missing).
-  std::string fileName;
-  struct stat old {};
-  bool found = false;
-  if (const int err = SaveTarget(name, fileName, old, found)) return fail(err);
-  if (found && S_ISDIR(old.st_mode)) return fail(EISDIR);
-  const struct stat *oldFile = found && S_ISREG(old.st_mode) ? &old : nullptr;
+  TTarget t;
+  if (const int err = SaveTarget(name, t)) return fail(err);
+  if (t.found && S_ISDIR(t.st.st_mode)) return fail(EISDIR);
+  const struct stat *oldFile = t.found && S_ISREG(t.st.st_mode) ? &t.st : nullptr;
+  if (way.writeChecked && oldFile && ::faccessat(t.dir.fd, t.base.c_str(), W_OK, AT_EACCESS) != 0)
+    return fail(errno);
+  const bool flush = way.flush;
 
   std::string temp;
   int err = 0;
   bool named = false;
-  if (!(gUnnamed && WriteUnnamed(fileName, oldFile, content, temp, err, flush))) {
+  if (!(gUnnamed && WriteUnnamed(t, oldFile, content, temp, err, flush))) {
     if (err != 0) return fail(err);
-    if (!WriteNamed(fileName, oldFile, content, temp, err, flush)) return fail(err);
+    if (!WriteNamed(t, oldFile, content, temp, err, flush)) return fail(err);
     named = true;
   }
-  if (::rename(temp.c_str(), fileName.c_str()) != 0) {
+  if (::renameat(t.dir.fd, temp.c_str(), t.dir.fd, t.base.c_str()) != 0) {
     err = errno;
-    ::unlink(temp.c_str());
+    ::unlinkat(t.dir.fd, temp.c_str(), 0);
     return fail(err);
   }
   // The folder is flushed (so the rename lasts) and, when it is to be, read
-  // for stale temporaries, through the one descriptor.
-  const std::string folder = FolderOf(fileName);
-  const bool look = named || FirstLookInFolder(folder);
-  if (!flush && !look) return true;
-  Descriptor dir;
-  dir.fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir.fd >= 0) {
-    if (flush) ::fsync(dir.fd);
-    if (look) RemoveStaleTemporaries(dir.fd);
-  }
+  // for stale temporaries. A folder the process may not read is neither.
+  if (!t.flushable) return true;
+  if (flush) ::fsync(t.dir.fd);
+  if (named || FirstLookInFolder(t.folder)) RemoveStaleTemporaries(t.dir.fd);
   return true;
 }
 
 }  // namespace
 
 bool SaveFileAtomically(const std::string &name, std::string_view content, int *error) {
-  return ReplaceFileContent(name, content, error, true);
+  return ReplaceFileContent(name, content, error, {true, false});
+}
+
+bool SaveWritableFileAtomically(const std::string &name, std::string_view content, int *error) {
+  return ReplaceFileContent(name, content, error, {true, true});
 }
 
 bool ReplaceRuntimeFile(const std::string &name, std::string_view content, int *error) {
-  return ReplaceFileContent(name, content, error, false);
+  return ReplaceFileContent(name, content, error, {false, false});
 }
 
 }  // namespace zm

@@ -2,7 +2,10 @@
 // that readers see either the old file or the new one, never a part: the new
 // content goes to a temporary file in the same folder, flushed to disk and
 // renamed over the old one, then the folder is flushed so the rename itself
-// survives a crash.
+// survives a crash. The folder is opened once at the start of a save and
+// every step names its files relative to it, so all of them happen in the
+// folder that is flushed (a folder the process may write into but not read
+// cannot be flushed; a save into it goes on without).
 //
 // The temporary file is made without a name where the file system allows it
 // (O_TMPFILE) and is named only just before the rename, so a process killed
@@ -10,8 +13,9 @@
 // left all the same (a file system without unnamed files, or a kill between
 // naming and renaming), a later save into the same folder removes it once
 // no live process owns it: with named temporaries every save looks for
-// them, with unnamed ones a process's first save into the folder does. Temporary names have a fixed short length, so every
-// file that can exist can be saved.
+// them, with unnamed ones a process's first save into the folder does.
+// Temporary names have a fixed short length, so every file that can exist
+// can be saved.
 #pragma once
 
 #include <sys/types.h>
@@ -32,6 +36,11 @@ bool ReadWholeFile(const std::string &fileName, std::string &content);
 // with the errno of the failing step in *error (when given); the old file then
 // stays as it was and no temporary file remains.
 bool SaveFileAtomically(const std::string &fileName, std::string_view content, int *error = nullptr);
+
+// The same, but an existing file that the process may not write (a
+// read-only file, say) is refused with EACCES and left as it was, as opening
+// it for writing would have refused it.
+bool SaveWritableFileAtomically(const std::string &fileName, std::string_view content, int *error = nullptr);
 
 // The same for a file that lives only while the processes that use it run
 // (the window messages' runtime files): readers still see the old content or

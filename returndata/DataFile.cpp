@@ -126,15 +126,8 @@ void TDataFile::WriteWord(uint16_t Value) {
 
 void TDataFile::Commit(const std::string &Path) const {
   // The old file is replaced only where it could have been written over.
-  // (The permission is asked first; only a refusal needs a look at what the
-  // name is.)
-  if (::faccessat(AT_FDCWD, Path.c_str(), W_OK, AT_EACCESS) != 0) {
-    const int err = errno;
-    struct stat old;
-    if (::stat(Path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) throw IOError(err);
-  }
   int err = 0;
-  if (SaveFileAtomically(Path, Bytes, &err)) return;
+  if (SaveWritableFileAtomically(Path, Bytes, &err)) return;
   if (err == EISDIR) throw EInOutError(5, Path + " is a folder, not a data file");
   throw IOError(err, true);
 }

@@ -141,5 +141,36 @@ TEST(AtomicFile, AnExistingFileKeepsItsMode) {
   }
 }
 
+// A folder the process may write into but not read (mode 0300) cannot be
+// flushed or looked into, but a save into it still replaces the file. Run
+// as root, the save runs in a child that has become an ordinary user.
+TEST(AtomicFile, AFolderThatMayNotBeReadIsStillSavedInto) {
+  TTempFolder dir;
+  const std::string folder = dir / "write-only", file = folder + "/1234.FRM";
+  ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+  WriteFile(file, "old");
+  const bool root = ::geteuid() == 0;
+  if (root) {
+    ASSERT_EQ(::chown(dir.Path().c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chown(folder.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chown(file.c_str(), 65534, 65534), 0);
+  }
+  ASSERT_EQ(::chmod(folder.c_str(), 0300), 0);
+  const pid_t saver = root ? ::fork() : 0;
+  ASSERT_GE(saver, 0);
+  if (saver == 0) {
+    if (root && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+    const bool saved = SaveFileAtomically(file, "new");
+    if (root) ::_exit(saved ? 0 : 1);
+    EXPECT_TRUE(saved);
+  } else {
+    int status = -1;
+    ::waitpid(saver, &status, 0);
+    EXPECT_EQ(status, 0) << "saved as an ordinary user";
+  }
+  ::chmod(folder.c_str(), 0700);
+  EXPECT_EQ(ReadFile(file), "new");
+}
+
 }  // namespace
 }  // namespace zm

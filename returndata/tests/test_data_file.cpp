@@ -560,22 +560,47 @@ TEST_F(DataFile, NamesThatAreNoPlainDataFile) {
   EXPECT_EQ(ReadBytes(dir.File("new.FRM")), Sig + W(8) + "via link");
 }
 
+// File permissions do not bind the superuser: run as root, the checks run
+// in a child that has become an ordinary user.
 TEST_F(DataFile, AReadOnlyFileIsNeitherLoadedNorReplaced) {
-  if (::geteuid() == 0) GTEST_SKIP() << "file permissions do not bind the superuser";
   const std::string old = Sig + W(3) + "old";
   WriteBytes(path, old);
   ::chmod(path.c_str(), 0444);
-  auto form = Form();
-  form->SetFieldValue(0, "new");
-  for (auto call : {&TTestForm::SaveToFile, &TTestForm::LoadFromFile}) {
-    try {
-      ((*form).*call)();
-      ADD_FAILURE() << "read-only file accepted";
-    } catch (const EInOutError &e) {
-      EXPECT_STREQ(e.what(), "File access denied");
+  const std::string link = dir.File("link.FRM");
+  std::filesystem::create_symlink("1234.FRM", link);
+  const bool root = ::geteuid() == 0;
+  if (root) {
+    ASSERT_EQ(::chown(dir.Path.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::lchown(path.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::lchown(link.c_str(), 65534, 65534), 0);
+  }
+  const pid_t checker = root ? ::fork() : 0;
+  ASSERT_GE(checker, 0);
+  if (checker == 0) {
+    if (root && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+    int refused = 0;
+    for (const std::string &name : {path, link}) {  // a link is checked where it leads
+      auto form = Form();
+      form->FileName = name;
+      form->SetFieldValue(0, "new");
+      for (auto call : {&TTestForm::SaveToFile, &TTestForm::LoadFromFile}) {
+        try {
+          ((*form).*call)();
+          ADD_FAILURE() << name << ": read-only file accepted";
+        } catch (const EInOutError &e) {
+          EXPECT_STREQ(e.what(), "File access denied");
+          ++refused;
+        }
+      }
     }
+    if (root) ::_exit(refused == 4 && !::testing::Test::HasFailure() ? 0 : 1);
+  } else {
+    int status = -1;
+    ::waitpid(checker, &status, 0);
+    EXPECT_EQ(status, 0) << "refusals as an ordinary user";
   }
   EXPECT_EQ(ReadBytes(path), old);
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
 }
 
 TEST_F(DataFile, DeeplyNestedListsLoadSaveAndFreeSafely) {
