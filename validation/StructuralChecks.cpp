@@ -107,7 +107,7 @@ void TValidationControl::CheckRefusedValues() {
 void TValidationControl::CheckInvalidTags() {
   for (int i = 0; i < Items.Count(); ++i) {
     const TTagItemDetail *Item = Items.Items(i);
-    if (Item->Tag != "ZZZ" && !RunEntry(i))
+    if (!RunEntry(i) && Item->Tag != "ZZZ")
       AddError(CodeText(ControllerCode::InvalidTag), Enclosed("Invalid tag (", Item->Tag), Item->Tag);
   }
 }
@@ -132,7 +132,9 @@ void TValidationControl::CheckDuplicateTags() {
     const std::string &Tag = Items.Items(i)->Tag;
     if (Tag.size() == 3) {
       const uint32_t Key = RunKey(i);
-      if (std::find(SeenPacked.begin(), SeenPacked.end(), Key) == SeenPacked.end()) {
+      if (FRunTagsReady) {
+        if (FRunFirstByKey.Find(Key) == Items.Items(i)) continue;
+      } else if (std::find(SeenPacked.begin(), SeenPacked.end(), Key) == SeenPacked.end()) {
         SeenPacked.push_back(Key);
         continue;
       }
@@ -159,8 +161,9 @@ bool TValidationControl::EveryValueFilled(std::string_view Tag) {
   if (Tag.size() != 3) return !AnyValueBlank(&MultiValues(Tag));
   const uint32_t Key = PackUpperTag(Tag);
   bool Any = false;
+  const uint32_t *Keys = FRunTagsReady ? FRunKeys.data() : nullptr;
   for (int i = 0; i < Items.Count(); ++i) {
-    if (RunKey(i) != Key) continue;
+    if ((Keys ? Keys[i] : RunKey(i)) != Key) continue;
     if (TrimView(Items.Items(i)->Value).empty()) return false;
     Any = true;
   }
@@ -194,7 +197,7 @@ void TValidationControl::CheckDataTypes() {
       RuleV7(Item->Description, Item->Value, Entry->MaxLength, Message, true);
       if (!Message.empty()) AddError(CodeText(ControllerCode::TooLong), Message, Item->Tag);
     }
-    std::string Code;
+    const char *Code = nullptr;
     std::string Message;
     DataTypeRule(Item->Description, Item->Value, Entry->DataType, Code, Message);
     if (!Message.empty()) AddError(Code, Message, Item->Tag);
@@ -360,13 +363,30 @@ bool TValidationControl::GroupHasTag(std::string_view Tag) const {
 
 const std::vector<std::string> &TValidationControl::GroupColumn(std::string_view Tag) {
   for (const auto &[T, Column] : FGroupColumns)
-    if (T == Tag) return Column;
+    if (T == Tag) return *Column;
+  // The group keeps the column until it is rebuilt or discarded, which also
+  // empties this list.
   const std::vector<std::string> &Column = FGroup->TagValues(Tag);  // raises for a tag outside the group
-  FGroupColumns.emplace_back(std::string(Tag), Column);
-  return FGroupColumns.back().second;
+  FGroupColumns.emplace_back(std::string(Tag), &Column);
+  return Column;
 }
 
 TTagItemDetail *TValidationControl::FindTag(std::string_view Tag) const {
+  // The usual tag while a run lasts: compared as a packed number.
+  if (Tag.size() == 3 && FRunTagsReady &&
+      (!FGroup || (FGroupKeysFor == &FGroup->TagNames && FGroupKeys.size() == FGroup->TagNames.size()))) {
+    const uint32_t Key = PackUpperTag(Tag);
+    if (FGroup && std::find(FGroupKeys.begin(), FGroupKeys.end(), Key) != FGroupKeys.end()) {
+      if (FGroup->CurrentRow < 0 || FGroup->CurrentRow >= FGroup->RowCount()) return nullptr;
+      const TTagItemList &Row = *FGroup->Rows(FGroup->CurrentRow);
+      for (int i = 0; i < Row.Count(); ++i) {
+        TTagItemDetail *Item = Row.Items(i);
+        if (Item->Tag.size() == 3 && PackTag(Item->Tag) == Key) return Item;
+      }
+      return nullptr;
+    }
+    return FRunTags.Find(Key);
+  }
   // Tags are short: upper-cased in place on the stack, a long one in a text.
   char Short[8];
   std::string Long;

@@ -1,5 +1,8 @@
 // Reading the ELS tag lines: splitting them into sections and parsing the
 // text of a section into tag items.
+#include <cstdint>
+#include <cstring>
+
 #include "returndata/ELSFormSpecList.h"
 #include "returndata/Text.h"
 #include "validation/ScheduleValidation.h"
@@ -21,10 +24,21 @@ bool StartsWithUpper(const std::string &Line, std::string_view Head) {
   return true;
 }
 
-// Whether Text holds "^", CR or LF.
+// Whether Text holds "^", CR or LF: eight characters at a time, each
+// compared with the three in every byte at once.
 bool HasBreakChar(std::string_view Text) {
-  for (const char C : Text)
-    if (C == '^' || C == '\r' || C == '\n') return true;
+  constexpr uint64_t Ones = 0x0101010101010101u, Highs = 0x8080808080808080u;
+  // Whether some byte of W is zero.
+  auto AnyZero = [](uint64_t W) { return ((W - Ones) & ~W & Highs) != 0; };
+  const char *P = Text.data();
+  size_t n = Text.size();
+  for (; n >= 8; P += 8, n -= 8) {
+    uint64_t W;
+    std::memcpy(&W, P, 8);
+    if (AnyZero(W ^ ('^' * Ones)) || AnyZero(W ^ ('\r' * Ones)) || AnyZero(W ^ ('\n' * Ones))) return true;
+  }
+  for (; n > 0; ++P, --n)
+    if (*P == '^' || *P == '\r' || *P == '\n') return true;
   return false;
 }
 
@@ -83,6 +97,7 @@ void TValidationControl::ParseTagText() {
   // The keys of the usual lines are taken while they are parsed; a parse
   // that fails indexes every line all the same.
   FPresentKeys.clear();
+  FParsedEntries.clear();
   struct TIndexOnFailure {
     TValidationControl &C;
     bool Done = false;
@@ -117,6 +132,9 @@ void TValidationControl::ParseTagText() {
     const std::string_view V = InLine ? LineValue : std::string_view(Value);
     TTagItemDetail *Item = Items.New();
     const TELSFormSpecDetail *Entry = EndOfFile ? nullptr : SpecEntry(T);
+    // The entry found is kept for the next run's index (by the tag it was
+    // found for).
+    FParsedEntries.push_back({EndOfFile || T.size() != 3 ? NoRunKey : PackTag(T), Entry});
     if (Entry)
       Item->Description.assign(Entry->Description);
     else

@@ -12,7 +12,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -229,7 +228,8 @@ class TValidationControl {
   std::unordered_set<std::string> FListed;
   size_t FListedCount = 0;
   bool Listed(const std::string &Text);
-  std::deque<std::pair<std::string, std::vector<std::string>>> FGroupColumns;  // tag, column
+  // The columns asked of the current group: the tag and the group's list.
+  std::vector<std::pair<std::string, const std::vector<std::string> *>> FGroupColumns;
   TScheduleValidationList FSchedules;
   TScheduleValidationList FSchedulesByName;
   std::vector<std::string> FScheduleNames;
@@ -262,6 +262,12 @@ class TValidationControl {
   static constexpr uint32_t NoRunKey = 0xFFFFFFFFu;
   std::vector<uint32_t> FRunKeys;
   uint32_t RunKey(int Index) const;
+  // ... and whether each item is the first of its tag without regard to
+  // case (the first item of each packed upper-cased tag, by that key).
+  TTagTable<TTagItemDetail> FRunFirstByKey;
+  // The specification's entry of each item the last parse made, with the
+  // packed tag it was found for (NoRunKey: none looked up).
+  std::vector<std::pair<uint32_t, const TELSFormSpecDetail *>> FParsedEntries;
   // The current group's tags packed upper-cased (when all have three
   // characters), and the list they were made from.
   std::vector<uint32_t> FGroupKeys;
