@@ -5,6 +5,7 @@
 // associated group (V55, V5). Also the look-ups the edit codes use and the
 // codes the controller answers itself.
 #include <algorithm>
+#include <cstring>
 
 #include "returndata/ELSFormSpecList.h"
 #include "returndata/Text.h"
@@ -40,8 +41,15 @@ class TValidValueIndex {
     for (int32_t i = 0; i < FList.Count(); ++i) {
       const TItemDetail &Row = FList.Items(i);
       bool Plain = true;  // no range among the elements
-      for (const std::string &Element : Row.ValueList()) Plain = Plain && Element.find("..") == std::string::npos;
-      FRows.push_back({&Row, Plain});
+      bool Short = true;  // every element of at most eight characters
+      for (const std::string &Element : Row.ValueList()) {
+        Plain = Plain && Element.find("..") == std::string::npos;
+        Short = Short && Element.size() <= 8;
+      }
+      TRow R{&Row, Plain, Short && Plain, {}};
+      if (R.Short)
+        for (const std::string &Element : Row.ValueList()) R.Packed.push_back({Packed(Element), Element.size()});
+      FRows.push_back(std::move(R));
     }
     FByTag.Reset(FRows.size());
     for (const TRow &R : FRows)
@@ -54,6 +62,13 @@ class TValidValueIndex {
     const TRow *R = FByTag.Find(PackTag(Tag));
     if (!R) return false;
     if (!R->Plain) return R->Row->IsValidValue(Value);
+    if (R->Short) {  // compared as numbers
+      if (Value.size() > 8) return false;
+      const uint64_t Key = Packed(Value);
+      for (const auto &[Element, Size] : R->Packed)
+        if (Element == Key && Size == Value.size()) return true;
+      return false;
+    }
     const std::vector<std::string> &Elements = R->Row->ValueList();
     return std::find(Elements.begin(), Elements.end(), Value) != Elements.end();
   }
@@ -62,7 +77,15 @@ class TValidValueIndex {
   struct TRow {
     const TItemDetail *Row;
     bool Plain;
+    bool Short;  // plain, and every element held in Packed
+    std::vector<std::pair<uint64_t, size_t>> Packed;  // each element's characters and size
   };
+  // Up to eight characters as one number (the rest zero).
+  static uint64_t Packed(std::string_view Text) {
+    uint64_t Key = 0;
+    if (!Text.empty()) std::memcpy(&Key, Text.data(), Text.size());
+    return Key;
+  }
   const TF05ValidValuesList &FList;
   std::vector<TRow> FRows;
   TTagTable<const TRow> FByTag;

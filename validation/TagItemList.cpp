@@ -63,9 +63,9 @@ void TTagItemDetail::operator delete(void *Block, std::size_t Size) noexcept {
 }
 
 void TTagItemDetail::Assign(const TTagItemDetail &Source) {
-  Description = Source.Description;
-  Tag = Source.Tag;
-  Value = Source.Value;
+  SetText(Description, Source.Description);
+  SetText(Tag, Source.Tag);
+  SetText(Value, Source.Value);
 }
 
 void TTagItemDetail::Clear() {
@@ -84,6 +84,12 @@ TTagItemDetail *TTagItemList::Add(std::unique_ptr<TTagItemDetail> Item) {
 }
 
 TTagItemDetail *TTagItemList::New() {
+  TTagItemDetail *Item = NewToFill();
+  Item->Clear();  // the texts keep their storage
+  return Item;
+}
+
+TTagItemDetail *TTagItemList::NewToFill() {
   if (FSpare.empty()) return Add(std::make_unique<TTagItemDetail>());
   std::unique_ptr<TTagItemDetail> Item = std::move(FSpare.back());
   FSpare.pop_back();
@@ -91,10 +97,10 @@ TTagItemDetail *TTagItemList::New() {
 }
 
 void TTagItemList::Clear() {
-  for (auto &Item : FItems) {
-    Item->Clear();  // the texts keep their storage
-    Item->Owner = nullptr;
-    FSpare.push_back(std::move(Item));
+  // Kept aside last first, so that they come back in their order.
+  for (auto It = FItems.rbegin(); It != FItems.rend(); ++It) {
+    (*It)->Owner = nullptr;
+    FSpare.push_back(std::move(*It));
   }
   FItems.clear();
 }
@@ -137,13 +143,14 @@ TTagItemList *TAssociatedGroupList::Rows(int Index) const {
 
 void TAssociatedGroupList::AddToRow(const TTagItemDetail &Item, int RowNumber) {
   while (RowNumber >= RowCount()) NewRow();
-  Rows(RowNumber)->New()->Assign(Item);
+  Rows(RowNumber)->NewToFill()->Assign(Item);
 }
 
 void TAssociatedGroupList::ClearRows() {
-  for (auto &Row : FRows) {
-    Row->Clear();
-    FSpareRows.push_back(std::move(Row));
+  // Kept aside last first, so that each row's items come back to its place.
+  for (auto It = FRows.rbegin(); It != FRows.rend(); ++It) {
+    (*It)->Clear();
+    FSpareRows.push_back(std::move(*It));
   }
   FRows.clear();
 }

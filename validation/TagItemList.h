@@ -22,6 +22,10 @@ class TTagItemDetail {
 
   // Copies Description, Tag and Value (not Owner).
   void Assign(const TTagItemDetail &Source);
+  // Sets Text to Source, copying only where they differ.
+  static void SetText(std::string &Text, std::string_view Source) {
+    if (std::string_view(Text) != Source) Text.assign(Source);
+  }
   void Clear();
   // The item after this one in its Owner; none when last or without owner.
   TTagItemDetail *NextItem() const;
@@ -44,8 +48,14 @@ class TTagItemList {
   TTagItemDetail *Add(std::unique_ptr<TTagItemDetail> Item);
   // Creates an empty item, adds and returns it.
   TTagItemDetail *New();
-  // Empties the list. The items are kept aside, emptied, for New to hand
-  // out again: a list that is filled run after run allocates once.
+  // Adds and returns an item whose three texts the caller sets at once: the
+  // item that stood at this position before the last Clear where there is
+  // one, its texts as they were (setting a text to what it holds costs a
+  // comparison only).
+  TTagItemDetail *NewToFill();
+  // Empties the list. The items are kept aside, in their order, for New and
+  // NewToFill to hand out again: a list that is filled run after run
+  // allocates once.
   void Clear();
   int Count() const { return static_cast<int>(FItems.size()); }
   // Raises EListError for an index out of range.

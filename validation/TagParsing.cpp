@@ -130,17 +130,20 @@ void TValidationControl::ParseTagText() {
   auto Emit = [&](bool EndOfFile) {
     const std::string_view T = InLine ? LineTag : std::string_view(Tag);
     const std::string_view V = InLine ? LineValue : std::string_view(Value);
-    TTagItemDetail *Item = Items.New();
+    // The item of the last parse at this place: the texts of an unchanged
+    // line are already there.
+    TTagItemDetail *Item = Items.NewToFill();
     const TELSFormSpecDetail *Entry = EndOfFile ? nullptr : SpecEntry(T);
     // The entry found is kept for the next run's index (by the tag it was
     // found for).
     FParsedEntries.push_back({EndOfFile || T.size() != 3 ? NoRunKey : PackTag(T), Entry});
     if (Entry)
-      Item->Description.assign(Entry->Description);
+      TTagItemDetail::SetText(Item->Description, Entry->Description);
     else
-      Item->Description.assign(EndOfFile ? std::string_view("End of file") : std::string_view("Invalid / unknown item"));
-    Item->Tag.assign(T);
-    Item->Value.assign(V);
+      TTagItemDetail::SetText(Item->Description, EndOfFile ? std::string_view("End of file")
+                                                           : std::string_view("Invalid / unknown item"));
+    TTagItemDetail::SetText(Item->Tag, T);
+    TTagItemDetail::SetText(Item->Value, V);
     Tag.clear();
     Value.clear();
     InLine = false;
