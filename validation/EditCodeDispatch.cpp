@@ -75,10 +75,11 @@ TValidationControl::TResolvedCodes TValidationControl::ResolveCodes(const std::v
 void TValidationControl::RunResolved(const TTagItemDetail &Item, const TResolvedCodes &Codes, bool Notes) {
   if (Codes.empty()) return;
   std::string Message;
+  TEditCall Call{*this, Item};
   for (const TResolvedCode &C : Codes) {
     Message.clear();
     if (C.Row) {
-      TEditCall Call{*this, Item};
+      Call.BH = nullptr;
       if (C.Row->Flags.Bits != 0 && !EditRowApplies(*C.Row, Call)) continue;
       if (C.Row->GroupWide && C.Row->GroupSlot >= 0 && FGroup) {
         // Once per group; later uses take the kept message.
@@ -111,8 +112,8 @@ void TValidationControl::RunNotes(const TTagItemDetail &Item, const std::vector<
 
 void TValidationControl::RunEntryCodes(const TTagItemDetail &Item, int SpecIndex) {
   const auto &[VCodes, MCodes] = FSpecTables->EntryCodes[static_cast<size_t>(SpecIndex)];
-  RunResolved(Item, VCodes, false);
-  RunResolved(Item, MCodes, true);
+  if (!VCodes.empty()) RunResolved(Item, VCodes, false);
+  if (!MCodes.empty()) RunResolved(Item, MCodes, true);
 }
 
 // ---- Inputs --------------------------------------------------------------------

@@ -194,8 +194,7 @@ bool TValidationControl::EveryValueFilled(std::string_view Tag) {
 }
 
 void TValidationControl::CheckMandatoryFields() {
-  for (int i = 0; i < FSpec->Count(); ++i) {
-    const TELSFormSpecDetail *Entry = FSpec->Items(i);
+  for (const TELSFormSpecDetail *Entry : FSpecTables->Entries) {
     if (!Entry->Mandatory) continue;
     bool Complete;
     if (Entry->GroupRange.empty())
@@ -232,7 +231,7 @@ void TValidationControl::CheckDataTypes() {
 void TValidationControl::ValidateFields() {
   int i = 0;
   while (i < FSpec->Count()) {
-    const TELSFormSpecDetail *Entry = FSpec->Items(i);
+    const TELSFormSpecDetail *Entry = FSpecTables->Entries[static_cast<size_t>(i)];
     if (Entry->GroupRange.empty()) {
       DiscardGroup();
       ValidateField(i);
@@ -258,7 +257,7 @@ void TValidationControl::ValidateFields() {
 }
 
 void TValidationControl::ValidateField(int SpecIndex) {
-  const TELSFormSpecDetail *Entry = FSpec->Items(SpecIndex);
+  const TELSFormSpecDetail *Entry = FSpecTables->Entries[static_cast<size_t>(SpecIndex)];
   const bool Repeats = Entry->MaxOccurs > 0 && Entry->GroupRange.empty();
   // A field without codes to run (N codes never run) and without repeats to
   // count has nothing to check.
@@ -410,6 +409,10 @@ TTagItemDetail *TValidationControl::FindTag(std::string_view Tag) const {
     }
     return FRunTags.Find(Key);
   }
+  return FindTagOtherwise(Tag);
+}
+
+TTagItemDetail *TValidationControl::FindTagOtherwise(std::string_view Tag) const {
   // Tags are short: upper-cased in place on the stack, a long one in a text.
   char Short[8];
   std::string Long;

@@ -79,8 +79,14 @@ TTagItemDetail *TTagItemDetail::NextItem() const { return Owner ? Owner->NextAft
 TTagItemDetail *TTagItemList::Add(std::unique_ptr<TTagItemDetail> Item) {
   if (FItems.capacity() == 0) FItems.reserve(8);  // room for a group row or a short section at once
   Item->Owner = this;
-  FItems.push_back(std::move(Item));
-  return FItems.back().get();
+  if (FCount < FItems.size()) {
+    // The item kept aside in this place moves to the end.
+    FItems.push_back(std::move(FItems[FCount]));
+    FItems[FCount] = std::move(Item);
+  } else {
+    FItems.push_back(std::move(Item));
+  }
+  return FItems[FCount++].get();
 }
 
 TTagItemDetail *TTagItemList::New() {
@@ -90,25 +96,21 @@ TTagItemDetail *TTagItemList::New() {
 }
 
 TTagItemDetail *TTagItemList::NewToFill() {
-  if (FSpare.empty()) return Add(std::make_unique<TTagItemDetail>());
-  std::unique_ptr<TTagItemDetail> Item = std::move(FSpare.back());
-  FSpare.pop_back();
-  return Add(std::move(Item));
+  if (FCount == FItems.size()) return Add(std::make_unique<TTagItemDetail>());
+  TTagItemDetail *Item = FItems[FCount++].get();
+  Item->Owner = this;
+  return Item;
 }
 
 void TTagItemList::Clear() {
-  // Kept aside last first, so that they come back in their order.
-  for (auto It = FItems.rbegin(); It != FItems.rend(); ++It) {
-    (*It)->Owner = nullptr;
-    FSpare.push_back(std::move(*It));
-  }
-  FItems.clear();
+  for (size_t i = 0; i < FCount; ++i) FItems[i]->Owner = nullptr;
+  FCount = 0;
 }
 
 void TTagItemList::RaiseIndexError(int Index) { throw EListError::IndexError(Index); }
 
 int TTagItemList::IndexOfTag(std::string_view Tag) const {
-  for (size_t i = 0; i < FItems.size(); ++i)
+  for (size_t i = 0; i < FCount; ++i)
     if (SameTag(FItems[i]->Tag, Tag)) return static_cast<int>(i);
   return -1;
 }
@@ -119,8 +121,8 @@ TTagItemDetail *TTagItemList::FindTag(std::string_view Tag) const {
 }
 
 TTagItemDetail *TTagItemList::NextAfter(const TTagItemDetail *Item) const {
-  for (size_t i = 0; i < FItems.size(); ++i)
-    if (FItems[i].get() == Item) return i + 1 < FItems.size() ? FItems[i + 1].get() : nullptr;
+  for (size_t i = 0; i < FCount; ++i)
+    if (FItems[i].get() == Item) return i + 1 < FCount ? FItems[i + 1].get() : nullptr;
   return nullptr;
 }
 
@@ -174,12 +176,15 @@ const std::vector<std::string> &TAssociatedGroupList::TagValues(std::string_view
   }
   const int Pos = IndexOfTagName(Tag);
   if (Pos < 0) throw Exception("Unknown or invalid tag found in TagValues function");
+  // The texts of the last column of the tag are set anew, keeping their storage.
   std::vector<std::string> &Column = FValueLists[static_cast<size_t>(Pos)];
-  Column.clear();
-  Column.reserve(FRows.size());
-  for (const auto &Row : FRows) {
-    const TTagItemDetail *Item = Row->FindTag(Tag);
-    Column.push_back(Item ? Item->Value : std::string());
+  Column.resize(FRows.size());
+  for (size_t r = 0; r < FRows.size(); ++r) {
+    const TTagItemDetail *Item = FRows[r]->FindTag(Tag);
+    if (Item)
+      TTagItemDetail::SetText(Column[r], Item->Value);
+    else
+      Column[r].clear();
   }
   return Column;
 }

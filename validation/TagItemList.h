@@ -57,7 +57,7 @@ class TTagItemList {
   // NewToFill to hand out again: a list that is filled run after run
   // allocates once.
   void Clear();
-  int Count() const { return static_cast<int>(FItems.size()); }
+  int Count() const { return static_cast<int>(FCount); }
   // Raises EListError for an index out of range.
   TTagItemDetail *Items(int Index) const {
     if (Index < 0 || Index >= Count()) RaiseIndexError(Index);
@@ -71,8 +71,10 @@ class TTagItemList {
   TTagItemDetail *NextAfter(const TTagItemDetail *Item) const;
 
  private:
+  // The items: the first FCount are the list's, the rest are kept aside
+  // for New and NewToFill, in the places they had.
   std::vector<std::unique_ptr<TTagItemDetail>> FItems;
-  std::vector<std::unique_ptr<TTagItemDetail>> FSpare;  // emptied items for New
+  size_t FCount = 0;
   [[noreturn]] static void RaiseIndexError(int Index);
 };
 

@@ -64,6 +64,7 @@ std::shared_ptr<const TValidationControl::TSpecTables> TValidationControl::MakeS
     else
       T->Others.push_back(Entry);
     T->EntryCodes.emplace_back(ResolveCodes(Entry->VRules, false), ResolveCodes(Entry->NRules, true));
+    T->Entries.push_back(Entry);
   }
   return T;
 }

@@ -273,6 +273,8 @@ class TValidationControl {
   std::vector<uint32_t> FGroupKeys;
   const std::vector<std::string> *FGroupKeysFor = nullptr;
   bool GroupHasTag(std::string_view Tag) const;
+  // FindTag outside a run, and for tags of other lengths.
+  TTagItemDetail *FindTagOtherwise(std::string_view Tag) const;
   bool EveryValueFilled(std::string_view Tag);
   // The item a field's codes run on when its tag is absent.
   TTagItemDetail FSubstitute;
@@ -290,6 +292,8 @@ struct TValidationControl::TSpecTables {
   std::vector<const TELSFormSpecDetail *> Others;
   // The V codes and the notes of each entry, resolved once.
   std::vector<std::pair<TResolvedCodes, TResolvedCodes>> EntryCodes;
+  // The entries in order.
+  std::vector<const TELSFormSpecDetail *> Entries;
 };
 
 // The common base of the schedule controllers.
