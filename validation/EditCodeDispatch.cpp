@@ -67,7 +67,8 @@ TValidationControl::TResolvedCodes TValidationControl::ResolveCodes(const std::v
   for (const std::string &Entry : Codes) {
     const std::string_view Code = CodeOf(Entry);
     if (Notes && (Code.empty() || Code[0] != 'M')) continue;  // N codes never run
-    R.push_back({std::string(Code), Table.Find(Code)});
+    const TEditRow *Row = Table.Find(Code);
+    R.push_back({std::string(Code), Row, Row && Row->GroupWide ? Row->GroupSlot : -1});
   }
   return R;
 }
@@ -76,16 +77,16 @@ void TValidationControl::RunResolved(const TTagItemDetail &Item, const TResolved
   if (Codes.empty()) return;
   std::string Message;
   TEditCall Call{*this, Item};
+  const bool InGroup = FGroup != nullptr;
   for (const TResolvedCode &C : Codes) {
-    Message.clear();
     if (C.Row) {
       Call.BH = nullptr;
       if (C.Row->Flags.Bits != 0 && !EditRowApplies(*C.Row, Call)) continue;
-      if (C.Row->GroupWide && C.Row->GroupSlot >= 0 && FGroup) {
+      if (C.GroupSlot >= 0 && InGroup) {
         // Once per group; later uses take the kept message.
-        if (static_cast<size_t>(C.Row->GroupSlot) >= FGroupResults.size())
-          FGroupResults.resize(static_cast<size_t>(C.Row->GroupSlot) + 1);
-        auto &[Number, Kept] = FGroupResults[static_cast<size_t>(C.Row->GroupSlot)];
+        const size_t Slot = static_cast<size_t>(C.GroupSlot);
+        if (Slot >= FGroupResults.size()) FGroupResults.resize(Slot + 1);
+        auto &[Number, Kept] = FGroupResults[Slot];
         if (Number != FGroupNumber) {
           Kept.clear();
           C.Row->Run(Call, Kept);
@@ -94,6 +95,7 @@ void TValidationControl::RunResolved(const TTagItemDetail &Item, const TResolved
         if (!Kept.empty()) AddError(C.Code, Kept, Item.Tag);
         continue;
       }
+      Message.clear();
       C.Row->Run(Call, Message);
     } else {
       Message = (Notes ? "Unknown Note " : "Unknown VEdit ") + C.Code;

@@ -195,6 +195,7 @@ class TValidationControl {
   struct TResolvedCode {
     std::string Code;
     const TEditRow *Row;
+    int GroupSlot;  // the row's GroupSlot where it runs once per group, else -1
   };
   using TResolvedCodes = std::vector<TResolvedCode>;
   static TResolvedCodes ResolveCodes(const std::vector<std::string> &Codes, bool Notes);
