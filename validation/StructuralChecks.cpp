@@ -214,7 +214,8 @@ void TValidationControl::CheckDataTypes() {
     const TTagItemDetail *Item = Items.Items(i);
     const TELSFormSpecDetail *Entry = RunEntry(i);
     if (!Entry || Item->Value.empty()) continue;
-    if (Entry->MaxLength > 0) {
+    // RuleV7 reports only a value longer than the limit.
+    if (Entry->MaxLength > 0 && Item->Value.size() > static_cast<size_t>(Entry->MaxLength)) {
       std::string Message;
       RuleV7(Item->Description, Item->Value, Entry->MaxLength, Message, true);
       if (!Message.empty()) AddError(CodeText(ControllerCode::TooLong), Message, Item->Tag);

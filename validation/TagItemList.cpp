@@ -62,12 +62,6 @@ void TTagItemDetail::operator delete(void *Block, std::size_t Size) noexcept {
   ::operator delete(Block);
 }
 
-void TTagItemDetail::Assign(const TTagItemDetail &Source) {
-  SetText(Description, Source.Description);
-  SetText(Tag, Source.Tag);
-  SetText(Value, Source.Value);
-}
-
 void TTagItemDetail::Clear() {
   Description.clear();
   Tag.clear();
@@ -92,13 +86,6 @@ TTagItemDetail *TTagItemList::Add(std::unique_ptr<TTagItemDetail> Item) {
 TTagItemDetail *TTagItemList::New() {
   TTagItemDetail *Item = NewToFill();
   Item->Clear();  // the texts keep their storage
-  return Item;
-}
-
-TTagItemDetail *TTagItemList::NewToFill() {
-  if (FCount == FItems.size()) return Add(std::make_unique<TTagItemDetail>());
-  TTagItemDetail *Item = FItems[FCount++].get();
-  Item->Owner = this;
   return Item;
 }
 
@@ -144,8 +131,9 @@ TTagItemList *TAssociatedGroupList::Rows(int Index) const {
 }
 
 void TAssociatedGroupList::AddToRow(const TTagItemDetail &Item, int RowNumber) {
+  if (RowNumber < 0) throw EListError::IndexError(RowNumber);
   while (RowNumber >= RowCount()) NewRow();
-  Rows(RowNumber)->NewToFill()->Assign(Item);
+  FRows[static_cast<size_t>(RowNumber)]->NewToFill()->Assign(Item);
 }
 
 void TAssociatedGroupList::ClearRows() {

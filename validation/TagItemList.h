@@ -21,7 +21,11 @@ class TTagItemDetail {
   TTagItemList *Owner = nullptr;
 
   // Copies Description, Tag and Value (not Owner).
-  void Assign(const TTagItemDetail &Source);
+  void Assign(const TTagItemDetail &Source) {
+    SetText(Description, Source.Description);
+    SetText(Tag, Source.Tag);
+    SetText(Value, Source.Value);
+  }
   // Sets Text to Source, copying only where they differ.
   static void SetText(std::string &Text, std::string_view Source) {
     if (std::string_view(Text) != Source) Text.assign(Source);
@@ -52,7 +56,12 @@ class TTagItemList {
   // item that stood at this position before the last Clear where there is
   // one, its texts as they were (setting a text to what it holds costs a
   // comparison only).
-  TTagItemDetail *NewToFill();
+  TTagItemDetail *NewToFill() {
+    if (FCount == FItems.size()) return Add(std::make_unique<TTagItemDetail>());
+    TTagItemDetail *Item = FItems[FCount++].get();
+    Item->Owner = this;
+    return Item;
+  }
   // Empties the list. The items are kept aside, in their order, for New and
   // NewToFill to hand out again: a list that is filled run after run
   // allocates once.

@@ -97,6 +97,7 @@ void TValidationControl::ParseTagText() {
   // The keys of the usual lines are taken while they are parsed; a parse
   // that fails indexes every line all the same.
   FPresentKeys.clear();
+  FLastParsedEntries.swap(FParsedEntries);
   FParsedEntries.clear();
   struct TIndexOnFailure {
     TValidationControl &C;
@@ -132,11 +133,18 @@ void TValidationControl::ParseTagText() {
     const std::string_view V = InLine ? LineValue : std::string_view(Value);
     // The item of the last parse at this place: the texts of an unchanged
     // line are already there.
+    const size_t At = FParsedEntries.size();
     TTagItemDetail *Item = Items.NewToFill();
-    const TELSFormSpecDetail *Entry = EndOfFile ? nullptr : SpecEntry(T);
+    // The entry of the same tag at this place in the last parse, else looked up.
+    const uint32_t Key = EndOfFile || T.size() != 3 ? NoRunKey : PackTag(T);
+    const TELSFormSpecDetail *Entry = nullptr;
+    if (!EndOfFile)
+      Entry = Key != NoRunKey && At < FLastParsedEntries.size() && FLastParsedEntries[At].first == Key
+                  ? FLastParsedEntries[At].second
+                  : SpecEntry(T);
     // The entry found is kept for the next run's index (by the tag it was
     // found for).
-    FParsedEntries.push_back({EndOfFile || T.size() != 3 ? NoRunKey : PackTag(T), Entry});
+    FParsedEntries.push_back({Key, Entry});
     if (Entry)
       TTagItemDetail::SetText(Item->Description, Entry->Description);
     else

@@ -269,6 +269,7 @@ class TValidationControl {
   // The specification's entry of each item the last parse made, with the
   // packed tag it was found for (NoRunKey: none looked up).
   std::vector<std::pair<uint32_t, const TELSFormSpecDetail *>> FParsedEntries;
+  std::vector<std::pair<uint32_t, const TELSFormSpecDetail *>> FLastParsedEntries;  // those of the parse before
   // The current group's tags packed upper-cased (when all have three
   // characters), and the list they were made from.
   std::vector<uint32_t> FGroupKeys;
