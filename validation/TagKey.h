@@ -44,6 +44,10 @@ class TTagTable {
     }
     ++FFilling;
   }
+  // Empties the table, keeping its size.
+  void Clear() {
+    if (!FSlots.empty()) Reset(FSlots.size() / 2);
+  }
   void AddFirst(uint32_t Key, T *Entry) {
     for (size_t i = Slot(Key);; i = (i + 1) & (FSlots.size() - 1)) {
       TSlot &S = FSlots[i];

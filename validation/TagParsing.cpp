@@ -47,7 +47,7 @@ bool HasBreakChar(std::string_view Text) {
 void TValidationControl::LoadTagFile(const TELSLines &Lines) {
   RefusedTags = Lines.Refused;
   FTagTextReady = false;
-  FTagsPresent.Reset(0);
+  FTagsPresent.Clear();
   Items.Clear();
   DiscardGroup();
   FSchedules.Clear();
@@ -65,7 +65,11 @@ void TValidationControl::LoadTagFile(const TELSLines &Lines) {
   std::string ScheduleName;
   int ScheduleIndex = -1;
   for (const std::string &Line : Lines) {
-    if (StartsWithUpper(Line, "^XXX")) {
+    // Only a line whose second character is X or Z (either case) can open
+    // or close a section.
+    const char Second = Line.size() >= 4 ? static_cast<char>(Line[1] & ~0x20) : '\0';
+    if (Second != 'X' && Second != 'Z') {
+    } else if (StartsWithUpper(Line, "^XXX")) {
       ScheduleName = Line.substr(4);
       ScheduleIndex = AddSchedule(ScheduleName);
     } else if (StartsWithUpper(Line, "^ZZZ") && !ScheduleName.empty()) {
