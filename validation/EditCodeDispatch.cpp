@@ -67,7 +67,8 @@ TValidationControl::TResolvedCodes TValidationControl::ResolveCodes(const std::v
   for (const std::string &Entry : Codes) {
     const std::string_view Code = CodeOf(Entry);
     if (Notes && (Code.empty() || Code[0] != 'M')) continue;  // N codes never run
-    R.push_back({std::string(Code), Table.Find(Code)});
+    const TEditRow *Row = Table.Find(Code);
+    R.push_back({std::string(Code), Row, Row && Row->GroupWide ? Row->GroupSlot : -1});
   }
   return R;
 }
@@ -75,16 +76,17 @@ TValidationControl::TResolvedCodes TValidationControl::ResolveCodes(const std::v
 void TValidationControl::RunResolved(const TTagItemDetail &Item, const TResolvedCodes &Codes, bool Notes) {
   if (Codes.empty()) return;
   std::string Message;
+  TEditCall Call{*this, Item};
+  const bool InGroup = FGroup != nullptr;
   for (const TResolvedCode &C : Codes) {
-    Message.clear();
     if (C.Row) {
-      TEditCall Call{*this, Item};
+      Call.BH = nullptr;
       if (C.Row->Flags.Bits != 0 && !EditRowApplies(*C.Row, Call)) continue;
-      if (C.Row->GroupWide && C.Row->GroupSlot >= 0 && FGroup) {
+      if (C.GroupSlot >= 0 && InGroup) {
         // Once per group; later uses take the kept message.
-        if (static_cast<size_t>(C.Row->GroupSlot) >= FGroupResults.size())
-          FGroupResults.resize(static_cast<size_t>(C.Row->GroupSlot) + 1);
-        auto &[Number, Kept] = FGroupResults[static_cast<size_t>(C.Row->GroupSlot)];
+        const size_t Slot = static_cast<size_t>(C.GroupSlot);
+        if (Slot >= FGroupResults.size()) FGroupResults.resize(Slot + 1);
+        auto &[Number, Kept] = FGroupResults[Slot];
         if (Number != FGroupNumber) {
           Kept.clear();
           C.Row->Run(Call, Kept);
@@ -93,6 +95,7 @@ void TValidationControl::RunResolved(const TTagItemDetail &Item, const TResolved
         if (!Kept.empty()) AddError(C.Code, Kept, Item.Tag);
         continue;
       }
+      Message.clear();
       C.Row->Run(Call, Message);
     } else {
       Message = (Notes ? "Unknown Note " : "Unknown VEdit ") + C.Code;
@@ -111,8 +114,8 @@ void TValidationControl::RunNotes(const TTagItemDetail &Item, const std::vector<
 
 void TValidationControl::RunEntryCodes(const TTagItemDetail &Item, int SpecIndex) {
   const auto &[VCodes, MCodes] = FSpecTables->EntryCodes[static_cast<size_t>(SpecIndex)];
-  RunResolved(Item, VCodes, false);
-  RunResolved(Item, MCodes, true);
+  if (!VCodes.empty()) RunResolved(Item, VCodes, false);
+  if (!MCodes.empty()) RunResolved(Item, MCodes, true);
 }
 
 // ---- Inputs --------------------------------------------------------------------

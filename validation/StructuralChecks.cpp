@@ -5,6 +5,7 @@
 // associated group (V55, V5). Also the look-ups the edit codes use and the
 // codes the controller answers itself.
 #include <algorithm>
+#include <cstring>
 
 #include "returndata/ELSFormSpecList.h"
 #include "returndata/Text.h"
@@ -40,8 +41,15 @@ class TValidValueIndex {
     for (int32_t i = 0; i < FList.Count(); ++i) {
       const TItemDetail &Row = FList.Items(i);
       bool Plain = true;  // no range among the elements
-      for (const std::string &Element : Row.ValueList()) Plain = Plain && Element.find("..") == std::string::npos;
-      FRows.push_back({&Row, Plain});
+      bool Short = true;  // every element of at most eight characters
+      for (const std::string &Element : Row.ValueList()) {
+        Plain = Plain && Element.find("..") == std::string::npos;
+        Short = Short && Element.size() <= 8;
+      }
+      TRow R{&Row, Plain, Short && Plain, {}};
+      if (R.Short)
+        for (const std::string &Element : Row.ValueList()) R.Packed.push_back({Packed(Element), Element.size()});
+      FRows.push_back(std::move(R));
     }
     FByTag.Reset(FRows.size());
     for (const TRow &R : FRows)
@@ -54,6 +62,13 @@ class TValidValueIndex {
     const TRow *R = FByTag.Find(PackTag(Tag));
     if (!R) return false;
     if (!R->Plain) return R->Row->IsValidValue(Value);
+    if (R->Short) {  // compared as numbers
+      if (Value.size() > 8) return false;
+      const uint64_t Key = Packed(Value);
+      for (const auto &[Element, Size] : R->Packed)
+        if (Element == Key && Size == Value.size()) return true;
+      return false;
+    }
     const std::vector<std::string> &Elements = R->Row->ValueList();
     return std::find(Elements.begin(), Elements.end(), Value) != Elements.end();
   }
@@ -62,7 +77,15 @@ class TValidValueIndex {
   struct TRow {
     const TItemDetail *Row;
     bool Plain;
+    bool Short;  // plain, and every element held in Packed
+    std::vector<std::pair<uint64_t, size_t>> Packed;  // each element's characters and size
   };
+  // Up to eight characters as one number (the rest zero).
+  static uint64_t Packed(std::string_view Text) {
+    uint64_t Key = 0;
+    if (!Text.empty()) std::memcpy(&Key, Text.data(), Text.size());
+    return Key;
+  }
   const TF05ValidValuesList &FList;
   std::vector<TRow> FRows;
   TTagTable<const TRow> FByTag;
@@ -107,7 +130,7 @@ void TValidationControl::CheckRefusedValues() {
 void TValidationControl::CheckInvalidTags() {
   for (int i = 0; i < Items.Count(); ++i) {
     const TTagItemDetail *Item = Items.Items(i);
-    if (Item->Tag != "ZZZ" && !RunEntry(i))
+    if (!RunEntry(i) && Item->Tag != "ZZZ")
       AddError(CodeText(ControllerCode::InvalidTag), Enclosed("Invalid tag (", Item->Tag), Item->Tag);
   }
 }
@@ -132,7 +155,9 @@ void TValidationControl::CheckDuplicateTags() {
     const std::string &Tag = Items.Items(i)->Tag;
     if (Tag.size() == 3) {
       const uint32_t Key = RunKey(i);
-      if (std::find(SeenPacked.begin(), SeenPacked.end(), Key) == SeenPacked.end()) {
+      if (FRunTagsReady) {
+        if (FRunFirstByKey.Find(Key) == Items.Items(i)) continue;
+      } else if (std::find(SeenPacked.begin(), SeenPacked.end(), Key) == SeenPacked.end()) {
         SeenPacked.push_back(Key);
         continue;
       }
@@ -159,8 +184,9 @@ bool TValidationControl::EveryValueFilled(std::string_view Tag) {
   if (Tag.size() != 3) return !AnyValueBlank(&MultiValues(Tag));
   const uint32_t Key = PackUpperTag(Tag);
   bool Any = false;
+  const uint32_t *Keys = FRunTagsReady ? FRunKeys.data() : nullptr;
   for (int i = 0; i < Items.Count(); ++i) {
-    if (RunKey(i) != Key) continue;
+    if ((Keys ? Keys[i] : RunKey(i)) != Key) continue;
     if (TrimView(Items.Items(i)->Value).empty()) return false;
     Any = true;
   }
@@ -168,8 +194,7 @@ bool TValidationControl::EveryValueFilled(std::string_view Tag) {
 }
 
 void TValidationControl::CheckMandatoryFields() {
-  for (int i = 0; i < FSpec->Count(); ++i) {
-    const TELSFormSpecDetail *Entry = FSpec->Items(i);
+  for (const TELSFormSpecDetail *Entry : FSpecTables->Entries) {
     if (!Entry->Mandatory) continue;
     bool Complete;
     if (Entry->GroupRange.empty())
@@ -189,12 +214,13 @@ void TValidationControl::CheckDataTypes() {
     const TTagItemDetail *Item = Items.Items(i);
     const TELSFormSpecDetail *Entry = RunEntry(i);
     if (!Entry || Item->Value.empty()) continue;
-    if (Entry->MaxLength > 0) {
+    // RuleV7 reports only a value longer than the limit.
+    if (Entry->MaxLength > 0 && Item->Value.size() > static_cast<size_t>(Entry->MaxLength)) {
       std::string Message;
       RuleV7(Item->Description, Item->Value, Entry->MaxLength, Message, true);
       if (!Message.empty()) AddError(CodeText(ControllerCode::TooLong), Message, Item->Tag);
     }
-    std::string Code;
+    const char *Code = nullptr;
     std::string Message;
     DataTypeRule(Item->Description, Item->Value, Entry->DataType, Code, Message);
     if (!Message.empty()) AddError(Code, Message, Item->Tag);
@@ -206,7 +232,7 @@ void TValidationControl::CheckDataTypes() {
 void TValidationControl::ValidateFields() {
   int i = 0;
   while (i < FSpec->Count()) {
-    const TELSFormSpecDetail *Entry = FSpec->Items(i);
+    const TELSFormSpecDetail *Entry = FSpecTables->Entries[static_cast<size_t>(i)];
     if (Entry->GroupRange.empty()) {
       DiscardGroup();
       ValidateField(i);
@@ -232,7 +258,7 @@ void TValidationControl::ValidateFields() {
 }
 
 void TValidationControl::ValidateField(int SpecIndex) {
-  const TELSFormSpecDetail *Entry = FSpec->Items(SpecIndex);
+  const TELSFormSpecDetail *Entry = FSpecTables->Entries[static_cast<size_t>(SpecIndex)];
   const bool Repeats = Entry->MaxOccurs > 0 && Entry->GroupRange.empty();
   // A field without codes to run (N codes never run) and without repeats to
   // count has nothing to check.
@@ -360,13 +386,34 @@ bool TValidationControl::GroupHasTag(std::string_view Tag) const {
 
 const std::vector<std::string> &TValidationControl::GroupColumn(std::string_view Tag) {
   for (const auto &[T, Column] : FGroupColumns)
-    if (T == Tag) return Column;
+    if (T == Tag) return *Column;
+  // The group keeps the column until it is rebuilt or discarded, which also
+  // empties this list.
   const std::vector<std::string> &Column = FGroup->TagValues(Tag);  // raises for a tag outside the group
-  FGroupColumns.emplace_back(std::string(Tag), Column);
-  return FGroupColumns.back().second;
+  FGroupColumns.emplace_back(std::string(Tag), &Column);
+  return Column;
 }
 
 TTagItemDetail *TValidationControl::FindTag(std::string_view Tag) const {
+  // The usual tag while a run lasts: compared as a packed number.
+  if (Tag.size() == 3 && FRunTagsReady &&
+      (!FGroup || (FGroupKeysFor == &FGroup->TagNames && FGroupKeys.size() == FGroup->TagNames.size()))) {
+    const uint32_t Key = PackUpperTag(Tag);
+    if (FGroup && std::find(FGroupKeys.begin(), FGroupKeys.end(), Key) != FGroupKeys.end()) {
+      if (FGroup->CurrentRow < 0 || FGroup->CurrentRow >= FGroup->RowCount()) return nullptr;
+      const TTagItemList &Row = *FGroup->Rows(FGroup->CurrentRow);
+      for (int i = 0; i < Row.Count(); ++i) {
+        TTagItemDetail *Item = Row.Items(i);
+        if (Item->Tag.size() == 3 && PackTag(Item->Tag) == Key) return Item;
+      }
+      return nullptr;
+    }
+    return FRunTags.Find(Key);
+  }
+  return FindTagOtherwise(Tag);
+}
+
+TTagItemDetail *TValidationControl::FindTagOtherwise(std::string_view Tag) const {
   // Tags are short: upper-cased in place on the stack, a long one in a text.
   char Short[8];
   std::string Long;

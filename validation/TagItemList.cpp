@@ -62,12 +62,6 @@ void TTagItemDetail::operator delete(void *Block, std::size_t Size) noexcept {
   ::operator delete(Block);
 }
 
-void TTagItemDetail::Assign(const TTagItemDetail &Source) {
-  Description = Source.Description;
-  Tag = Source.Tag;
-  Value = Source.Value;
-}
-
 void TTagItemDetail::Clear() {
   Description.clear();
   Tag.clear();
@@ -79,30 +73,31 @@ TTagItemDetail *TTagItemDetail::NextItem() const { return Owner ? Owner->NextAft
 TTagItemDetail *TTagItemList::Add(std::unique_ptr<TTagItemDetail> Item) {
   if (FItems.capacity() == 0) FItems.reserve(8);  // room for a group row or a short section at once
   Item->Owner = this;
-  FItems.push_back(std::move(Item));
-  return FItems.back().get();
+  if (FCount < FItems.size()) {
+    // The item kept aside in this place moves to the end.
+    FItems.push_back(std::move(FItems[FCount]));
+    FItems[FCount] = std::move(Item);
+  } else {
+    FItems.push_back(std::move(Item));
+  }
+  return FItems[FCount++].get();
 }
 
 TTagItemDetail *TTagItemList::New() {
-  if (FSpare.empty()) return Add(std::make_unique<TTagItemDetail>());
-  std::unique_ptr<TTagItemDetail> Item = std::move(FSpare.back());
-  FSpare.pop_back();
-  return Add(std::move(Item));
+  TTagItemDetail *Item = NewToFill();
+  Item->Clear();  // the texts keep their storage
+  return Item;
 }
 
 void TTagItemList::Clear() {
-  for (auto &Item : FItems) {
-    Item->Clear();  // the texts keep their storage
-    Item->Owner = nullptr;
-    FSpare.push_back(std::move(Item));
-  }
-  FItems.clear();
+  for (size_t i = 0; i < FCount; ++i) FItems[i]->Owner = nullptr;
+  FCount = 0;
 }
 
 void TTagItemList::RaiseIndexError(int Index) { throw EListError::IndexError(Index); }
 
 int TTagItemList::IndexOfTag(std::string_view Tag) const {
-  for (size_t i = 0; i < FItems.size(); ++i)
+  for (size_t i = 0; i < FCount; ++i)
     if (SameTag(FItems[i]->Tag, Tag)) return static_cast<int>(i);
   return -1;
 }
@@ -113,8 +108,8 @@ TTagItemDetail *TTagItemList::FindTag(std::string_view Tag) const {
 }
 
 TTagItemDetail *TTagItemList::NextAfter(const TTagItemDetail *Item) const {
-  for (size_t i = 0; i < FItems.size(); ++i)
-    if (FItems[i].get() == Item) return i + 1 < FItems.size() ? FItems[i + 1].get() : nullptr;
+  for (size_t i = 0; i < FCount; ++i)
+    if (FItems[i].get() == Item) return i + 1 < FCount ? FItems[i + 1].get() : nullptr;
   return nullptr;
 }
 
@@ -136,14 +131,16 @@ TTagItemList *TAssociatedGroupList::Rows(int Index) const {
 }
 
 void TAssociatedGroupList::AddToRow(const TTagItemDetail &Item, int RowNumber) {
+  if (RowNumber < 0) throw EListError::IndexError(RowNumber);
   while (RowNumber >= RowCount()) NewRow();
-  Rows(RowNumber)->New()->Assign(Item);
+  FRows[static_cast<size_t>(RowNumber)]->NewToFill()->Assign(Item);
 }
 
 void TAssociatedGroupList::ClearRows() {
-  for (auto &Row : FRows) {
-    Row->Clear();
-    FSpareRows.push_back(std::move(Row));
+  // Kept aside last first, so that each row's items come back to its place.
+  for (auto It = FRows.rbegin(); It != FRows.rend(); ++It) {
+    (*It)->Clear();
+    FSpareRows.push_back(std::move(*It));
   }
   FRows.clear();
 }
@@ -167,12 +164,15 @@ const std::vector<std::string> &TAssociatedGroupList::TagValues(std::string_view
   }
   const int Pos = IndexOfTagName(Tag);
   if (Pos < 0) throw Exception("Unknown or invalid tag found in TagValues function");
+  // The texts of the last column of the tag are set anew, keeping their storage.
   std::vector<std::string> &Column = FValueLists[static_cast<size_t>(Pos)];
-  Column.clear();
-  Column.reserve(FRows.size());
-  for (const auto &Row : FRows) {
-    const TTagItemDetail *Item = Row->FindTag(Tag);
-    Column.push_back(Item ? Item->Value : std::string());
+  Column.resize(FRows.size());
+  for (size_t r = 0; r < FRows.size(); ++r) {
+    const TTagItemDetail *Item = FRows[r]->FindTag(Tag);
+    if (Item)
+      TTagItemDetail::SetText(Column[r], Item->Value);
+    else
+      Column[r].clear();
   }
   return Column;
 }

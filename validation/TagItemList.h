@@ -21,7 +21,15 @@ class TTagItemDetail {
   TTagItemList *Owner = nullptr;
 
   // Copies Description, Tag and Value (not Owner).
-  void Assign(const TTagItemDetail &Source);
+  void Assign(const TTagItemDetail &Source) {
+    SetText(Description, Source.Description);
+    SetText(Tag, Source.Tag);
+    SetText(Value, Source.Value);
+  }
+  // Sets Text to Source, copying only where they differ.
+  static void SetText(std::string &Text, std::string_view Source) {
+    if (std::string_view(Text) != Source) Text.assign(Source);
+  }
   void Clear();
   // The item after this one in its Owner; none when last or without owner.
   TTagItemDetail *NextItem() const;
@@ -44,10 +52,21 @@ class TTagItemList {
   TTagItemDetail *Add(std::unique_ptr<TTagItemDetail> Item);
   // Creates an empty item, adds and returns it.
   TTagItemDetail *New();
-  // Empties the list. The items are kept aside, emptied, for New to hand
-  // out again: a list that is filled run after run allocates once.
+  // Adds and returns an item whose three texts the caller sets at once: the
+  // item that stood at this position before the last Clear where there is
+  // one, its texts as they were (setting a text to what it holds costs a
+  // comparison only).
+  TTagItemDetail *NewToFill() {
+    if (FCount == FItems.size()) return Add(std::make_unique<TTagItemDetail>());
+    TTagItemDetail *Item = FItems[FCount++].get();
+    Item->Owner = this;
+    return Item;
+  }
+  // Empties the list. The items are kept aside, in their order, for New and
+  // NewToFill to hand out again: a list that is filled run after run
+  // allocates once.
   void Clear();
-  int Count() const { return static_cast<int>(FItems.size()); }
+  int Count() const { return static_cast<int>(FCount); }
   // Raises EListError for an index out of range.
   TTagItemDetail *Items(int Index) const {
     if (Index < 0 || Index >= Count()) RaiseIndexError(Index);
@@ -61,8 +80,10 @@ class TTagItemList {
   TTagItemDetail *NextAfter(const TTagItemDetail *Item) const;
 
  private:
+  // The items: the first FCount are the list's, the rest are kept aside
+  // for New and NewToFill, in the places they had.
   std::vector<std::unique_ptr<TTagItemDetail>> FItems;
-  std::vector<std::unique_ptr<TTagItemDetail>> FSpare;  // emptied items for New
+  size_t FCount = 0;
   [[noreturn]] static void RaiseIndexError(int Index);
 };
 

@@ -31,33 +31,51 @@ inline uint32_t PackUpperTag(std::string_view Tag) {
 template <class T>
 class TTagTable {
  public:
-  // Empties the table and makes room for Count entries.
+  // Empties the table and makes room for Count entries. A table of the same
+  // size is emptied by starting a new filling: a slot counts only when it
+  // was filled in the current one.
   void Reset(size_t Count) {
     unsigned Bits = 4;
     while ((size_t{1} << Bits) < 2 * Count) ++Bits;
     FShift = 32 - Bits;
-    FSlots.assign(size_t{1} << Bits, {0, nullptr});
+    if (FSlots.size() != size_t{1} << Bits || FFilling == UINT32_MAX) {
+      FSlots.assign(size_t{1} << Bits, TSlot{});
+      FFilling = 0;
+    }
+    ++FFilling;
+  }
+  // Empties the table, keeping its size.
+  void Clear() {
+    if (!FSlots.empty()) Reset(FSlots.size() / 2);
   }
   void AddFirst(uint32_t Key, T *Entry) {
     for (size_t i = Slot(Key);; i = (i + 1) & (FSlots.size() - 1)) {
-      if (!FSlots[i].second) {
-        FSlots[i] = {Key, Entry};
+      TSlot &S = FSlots[i];
+      if (S.Filling != FFilling) {
+        S = {Key, FFilling, Entry};
         return;
       }
-      if (FSlots[i].first == Key) return;
+      if (S.Key == Key) return;
     }
   }
   T *Find(uint32_t Key) const {
     if (FSlots.empty()) return nullptr;
     for (size_t i = Slot(Key);; i = (i + 1) & (FSlots.size() - 1)) {
-      if (!FSlots[i].second) return nullptr;
-      if (FSlots[i].first == Key) return FSlots[i].second;
+      const TSlot &S = FSlots[i];
+      if (S.Filling != FFilling) return nullptr;
+      if (S.Key == Key) return S.Entry;
     }
   }
 
  private:
   size_t Slot(uint32_t Key) const { return (Key * 0x9E3779B1u) >> FShift; }
-  std::vector<std::pair<uint32_t, T *>> FSlots;
+  struct TSlot {
+    uint32_t Key = 0;
+    uint32_t Filling = 0;  // the filling that set the slot; 0: never
+    T *Entry = nullptr;
+  };
+  std::vector<TSlot> FSlots;
+  uint32_t FFilling = 0;
   unsigned FShift = 28;
 };
 

@@ -1,5 +1,8 @@
 // Reading the ELS tag lines: splitting them into sections and parsing the
 // text of a section into tag items.
+#include <cstdint>
+#include <cstring>
+
 #include "returndata/ELSFormSpecList.h"
 #include "returndata/Text.h"
 #include "validation/ScheduleValidation.h"
@@ -21,10 +24,21 @@ bool StartsWithUpper(const std::string &Line, std::string_view Head) {
   return true;
 }
 
-// Whether Text holds "^", CR or LF.
+// Whether Text holds "^", CR or LF: eight characters at a time, each
+// compared with the three in every byte at once.
 bool HasBreakChar(std::string_view Text) {
-  for (const char C : Text)
-    if (C == '^' || C == '\r' || C == '\n') return true;
+  constexpr uint64_t Ones = 0x0101010101010101u, Highs = 0x8080808080808080u;
+  // Whether some byte of W is zero.
+  auto AnyZero = [](uint64_t W) { return ((W - Ones) & ~W & Highs) != 0; };
+  const char *P = Text.data();
+  size_t n = Text.size();
+  for (; n >= 8; P += 8, n -= 8) {
+    uint64_t W;
+    std::memcpy(&W, P, 8);
+    if (AnyZero(W ^ ('^' * Ones)) || AnyZero(W ^ ('\r' * Ones)) || AnyZero(W ^ ('\n' * Ones))) return true;
+  }
+  for (; n > 0; ++P, --n)
+    if (*P == '^' || *P == '\r' || *P == '\n') return true;
   return false;
 }
 
@@ -33,7 +47,7 @@ bool HasBreakChar(std::string_view Text) {
 void TValidationControl::LoadTagFile(const TELSLines &Lines) {
   RefusedTags = Lines.Refused;
   FTagTextReady = false;
-  FTagsPresent.Reset(0);
+  FTagsPresent.Clear();
   Items.Clear();
   DiscardGroup();
   FSchedules.Clear();
@@ -51,7 +65,11 @@ void TValidationControl::LoadTagFile(const TELSLines &Lines) {
   std::string ScheduleName;
   int ScheduleIndex = -1;
   for (const std::string &Line : Lines) {
-    if (StartsWithUpper(Line, "^XXX")) {
+    // Only a line whose second character is X or Z (either case) can open
+    // or close a section.
+    const char Second = Line.size() >= 4 ? static_cast<char>(Line[1] & ~0x20) : '\0';
+    if (Second != 'X' && Second != 'Z') {
+    } else if (StartsWithUpper(Line, "^XXX")) {
       ScheduleName = Line.substr(4);
       ScheduleIndex = AddSchedule(ScheduleName);
     } else if (StartsWithUpper(Line, "^ZZZ") && !ScheduleName.empty()) {
@@ -83,6 +101,8 @@ void TValidationControl::ParseTagText() {
   // The keys of the usual lines are taken while they are parsed; a parse
   // that fails indexes every line all the same.
   FPresentKeys.clear();
+  FLastParsedEntries.swap(FParsedEntries);
+  FParsedEntries.clear();
   struct TIndexOnFailure {
     TValidationControl &C;
     bool Done = false;
@@ -115,14 +135,27 @@ void TValidationControl::ParseTagText() {
   auto Emit = [&](bool EndOfFile) {
     const std::string_view T = InLine ? LineTag : std::string_view(Tag);
     const std::string_view V = InLine ? LineValue : std::string_view(Value);
-    TTagItemDetail *Item = Items.New();
-    const TELSFormSpecDetail *Entry = EndOfFile ? nullptr : SpecEntry(T);
+    // The item of the last parse at this place: the texts of an unchanged
+    // line are already there.
+    const size_t At = FParsedEntries.size();
+    TTagItemDetail *Item = Items.NewToFill();
+    // The entry of the same tag at this place in the last parse, else looked up.
+    const uint32_t Key = EndOfFile || T.size() != 3 ? NoRunKey : PackTag(T);
+    const TELSFormSpecDetail *Entry = nullptr;
+    if (!EndOfFile)
+      Entry = Key != NoRunKey && At < FLastParsedEntries.size() && FLastParsedEntries[At].first == Key
+                  ? FLastParsedEntries[At].second
+                  : SpecEntry(T);
+    // The entry found is kept for the next run's index (by the tag it was
+    // found for).
+    FParsedEntries.push_back({Key, Entry});
     if (Entry)
-      Item->Description.assign(Entry->Description);
+      TTagItemDetail::SetText(Item->Description, Entry->Description);
     else
-      Item->Description.assign(EndOfFile ? std::string_view("End of file") : std::string_view("Invalid / unknown item"));
-    Item->Tag.assign(T);
-    Item->Value.assign(V);
+      TTagItemDetail::SetText(Item->Description, EndOfFile ? std::string_view("End of file")
+                                                           : std::string_view("Invalid / unknown item"));
+    TTagItemDetail::SetText(Item->Tag, T);
+    TTagItemDetail::SetText(Item->Value, V);
     Tag.clear();
     Value.clear();
     InLine = false;

@@ -64,6 +64,7 @@ std::shared_ptr<const TValidationControl::TSpecTables> TValidationControl::MakeS
     else
       T->Others.push_back(Entry);
     T->EntryCodes.emplace_back(ResolveCodes(Entry->VRules, false), ResolveCodes(Entry->NRules, true));
+    T->Entries.push_back(Entry);
   }
   return T;
 }
@@ -93,11 +94,24 @@ void TValidationControl::IndexRunTags() {
   FRunEntries.reserve(static_cast<size_t>(Items.Count()));
   FRunKeys.clear();
   FRunKeys.reserve(static_cast<size_t>(Items.Count()));
+  FRunFirstByKey.Reset(static_cast<size_t>(Items.Count()));
   for (int i = 0; i < Items.Count(); ++i) {
     TTagItemDetail *Item = Items.Items(i);
-    if (Item->Tag.size() == 3) FRunTags.AddFirst(PackTag(Item->Tag), Item);  // the first item of a tag wins
-    FRunEntries.push_back(SpecEntry(Item->Tag));
-    FRunKeys.push_back(Item->Tag.size() == 3 ? PackUpperTag(Item->Tag) : NoRunKey);
+    if (Item->Tag.size() != 3) {
+      FRunEntries.push_back(SpecEntry(Item->Tag));
+      FRunKeys.push_back(NoRunKey);
+      continue;
+    }
+    const uint32_t Key = PackTag(Item->Tag);
+    FRunTags.AddFirst(Key, Item);  // the first item of a tag wins
+    // The parse looked the entry up already where the item still has the
+    // tag it was made with.
+    const size_t At = static_cast<size_t>(i);
+    FRunEntries.push_back(At < FParsedEntries.size() && FParsedEntries[At].first == Key ? FParsedEntries[At].second
+                                                                                        : SpecEntry(Item->Tag));
+    const uint32_t Upper = PackUpperTag(Item->Tag);
+    FRunKeys.push_back(Upper);
+    FRunFirstByKey.AddFirst(Upper, Item);
   }
   FRunTagsReady = true;
 }

@@ -12,7 +12,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -196,6 +195,7 @@ class TValidationControl {
   struct TResolvedCode {
     std::string Code;
     const TEditRow *Row;
+    int GroupSlot;  // the row's GroupSlot where it runs once per group, else -1
   };
   using TResolvedCodes = std::vector<TResolvedCode>;
   static TResolvedCodes ResolveCodes(const std::vector<std::string> &Codes, bool Notes);
@@ -229,7 +229,8 @@ class TValidationControl {
   std::unordered_set<std::string> FListed;
   size_t FListedCount = 0;
   bool Listed(const std::string &Text);
-  std::deque<std::pair<std::string, std::vector<std::string>>> FGroupColumns;  // tag, column
+  // The columns asked of the current group: the tag and the group's list.
+  std::vector<std::pair<std::string, const std::vector<std::string> *>> FGroupColumns;
   TScheduleValidationList FSchedules;
   TScheduleValidationList FSchedulesByName;
   std::vector<std::string> FScheduleNames;
@@ -262,11 +263,20 @@ class TValidationControl {
   static constexpr uint32_t NoRunKey = 0xFFFFFFFFu;
   std::vector<uint32_t> FRunKeys;
   uint32_t RunKey(int Index) const;
+  // ... and whether each item is the first of its tag without regard to
+  // case (the first item of each packed upper-cased tag, by that key).
+  TTagTable<TTagItemDetail> FRunFirstByKey;
+  // The specification's entry of each item the last parse made, with the
+  // packed tag it was found for (NoRunKey: none looked up).
+  std::vector<std::pair<uint32_t, const TELSFormSpecDetail *>> FParsedEntries;
+  std::vector<std::pair<uint32_t, const TELSFormSpecDetail *>> FLastParsedEntries;  // those of the parse before
   // The current group's tags packed upper-cased (when all have three
   // characters), and the list they were made from.
   std::vector<uint32_t> FGroupKeys;
   const std::vector<std::string> *FGroupKeysFor = nullptr;
   bool GroupHasTag(std::string_view Tag) const;
+  // FindTag outside a run, and for tags of other lengths.
+  TTagItemDetail *FindTagOtherwise(std::string_view Tag) const;
   bool EveryValueFilled(std::string_view Tag);
   // The item a field's codes run on when its tag is absent.
   TTagItemDetail FSubstitute;
@@ -284,6 +294,8 @@ struct TValidationControl::TSpecTables {
   std::vector<const TELSFormSpecDetail *> Others;
   // The V codes and the notes of each entry, resolved once.
   std::vector<std::pair<TResolvedCodes, TResolvedCodes>> EntryCodes;
+  // The entries in order.
+  std::vector<const TELSFormSpecDetail *> Entries;
 };
 
 // The common base of the schedule controllers.

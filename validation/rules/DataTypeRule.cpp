@@ -60,6 +60,15 @@ std::string DataTypeCode(TELSDataType DataType) { return RowOf(DataType).Code; }
 bool DataTypeRule(std::string_view Description, std::string_view Value, TELSDataType DataType, std::string &Code,
                   std::string &Messages) {
   if (Value.empty()) return false;
+  const char *code = nullptr;
+  const bool failed = DataTypeRule(Description, Value, DataType, code, Messages);
+  Code = code;
+  return failed;
+}
+
+bool DataTypeRule(std::string_view Description, std::string_view Value, TELSDataType DataType, const char *&Code,
+                  std::string &Messages) {
+  if (Value.empty()) return false;
   const TDataTypeDispatchRow &row = RowOf(DataType);
   Code = row.Code;
   if (row.Rule != nullptr) return row.Rule(Value, Description, Messages, true);

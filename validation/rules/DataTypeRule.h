@@ -28,4 +28,9 @@ std::string DataTypeCode(TELSDataType DataType);
 bool DataTypeRule(std::string_view Description, std::string_view Value, TELSDataType DataType, std::string &Code,
                   std::string &Messages);
 
+// The same, with the edit code given as a fixed text (for the callers that
+// need it only when there is a message).
+bool DataTypeRule(std::string_view Description, std::string_view Value, TELSDataType DataType, const char *&Code,
+                  std::string &Messages);
+
 }  // namespace zm

@@ -94,6 +94,12 @@ bool IsInvalidMoney(std::string_view Text, bool AllowSlashL, bool RequireCents) 
 bool IsInvalidQuestion(std::string_view Text) { return !Text.empty() && Text != "Y" && Text != "N"; }
 
 bool IsInvalidInteger(std::string_view Text) {
+  // Up to 18 digits alone always make a 64-bit integer.
+  if (!Text.empty() && Text.size() <= 18) {
+    bool Digits = true;
+    for (const char C : Text) Digits = Digits && C >= '0' && C <= '9';
+    if (Digits) return false;
+  }
   int64_t value = 0;
   return !Text.empty() && !TryStrToDecimalInt64(Text, value);
 }

@@ -54,6 +54,18 @@ bool DecodeDate(TDate Date, int32_t &Year, int32_t &Month, int32_t &Day) {
 
 TDate Date8ToDateTime(std::string_view Text) {
   if (Text.size() != 8) return 0;
+  // Eight digits, the usual date: read at once.
+  bool digits = true;
+  for (const char c : Text) digits = digits && c >= '0' && c <= '9';
+  if (digits) {
+    auto number = [&](size_t from, size_t count) {
+      int32_t n = 0;
+      for (size_t i = from; i < from + count; ++i) n = n * 10 + (Text[i] - '0');
+      return n;
+    };
+    const int32_t d = number(0, 2), m = number(2, 2), y = number(4, 4);
+    return d == 0 || m == 0 || y == 0 ? 0 : EncodeDate(y, m, d);
+  }
   int32_t day = 0, month = 0, year = 0;
   if (!TryStrToDecimalInt(Text.substr(0, 2), day)) day = 0;
   if (!TryStrToDecimalInt(Text.substr(2, 2), month)) month = 0;

@@ -197,6 +197,51 @@ TEST(TagLists, ClearedListsHandOutEmptyItemsAndRows) {
   EXPECT_EQ(G.TagValues("GLU"), (Lines{"", "AGRI"}));
 }
 
+// A cleared list keeps its items aside for the next fill: they must never
+// show through the look-ups, and items added afterwards keep their order.
+TEST(TagLists, ItemsKeptAsideStayOutOfTheList) {
+  TTagItemList L;
+  for (const char *Tag : {"AAA", "BBB", "CCC"}) L.New()->Tag = Tag;
+  L.Clear();
+  TTagItemDetail *A = L.NewToFill();  // the first item again, its texts as they were
+  EXPECT_EQ(A->Tag, "AAA");
+  EXPECT_EQ(A->Owner, &L);
+  auto Own = std::make_unique<TTagItemDetail>();
+  Own->Tag = "DDD";
+  TTagItemDetail *D = L.Add(std::move(Own));
+  EXPECT_EQ(L.Count(), 2);
+  EXPECT_EQ(L.Items(1), D);
+  EXPECT_EQ(D->NextItem(), nullptr);
+  EXPECT_EQ(A->NextItem(), D);
+  EXPECT_EQ(L.IndexOfTag("BBB"), -1);
+  EXPECT_EQ(L.IndexOfTag("CCC"), -1);
+  EXPECT_EQ(L.FindTag("DDD"), D);
+  EXPECT_THROW(L.Items(2), EListError);
+  TTagItemDetail *Next = L.New();  // an item kept aside, emptied
+  EXPECT_EQ(Next->Tag, "");
+  EXPECT_EQ(L.Count(), 3);
+  EXPECT_EQ(D->NextItem(), Next);
+}
+
+// Loading again reuses the items of the last load: every item must come out
+// as the lines give it, also where the caller changed an item in between.
+TEST(TagParsing, LoadingAgainGivesTheItemsOfTheNewLines) {
+  auto V = MakeController();
+  V.LoadTagFile(Lines{"^AWRDI", "^GSNSMITH", "^XYZ1", "^ZZZ"});
+  V.Items.Items(0)->Description = "changed";
+  V.Items.Items(1)->Value = "changed";
+  V.LoadTagFile(Lines{"^AWRDI", "^GSNJONES", "^ZZZ", "^XYZ1"});
+  EXPECT_EQ(TagsAndValues(V.Items),
+            (std::vector<std::pair<std::string, std::string>>{{"AWR", "DI"}, {"GSN", "JONES"}, {"ZZZ", ""}, {"XYZ", "1"}}));
+  EXPECT_EQ(V.Items.Items(0)->Description, "Field AWR");
+  EXPECT_EQ(V.Items.Items(2)->Description, "Invalid / unknown item");
+  EXPECT_EQ(V.Items.Items(3)->Description, "Invalid / unknown item");
+  V.LoadTagFile(Lines{"^AWRDI", "^ZZZ"});
+  EXPECT_EQ(V.Items.Count(), 2);
+  EXPECT_EQ(V.Items.Items(1)->Description, "End of file");
+  EXPECT_EQ(V.Items.Items(1)->NextItem(), nullptr);
+}
+
 TEST(TagLists, GroupRowsAndColumns) {
   TAssociatedGroupList G;
   G.TagNames = {"GLU", "GLV", "GLW"};
