@@ -1,4 +1,4 @@
-#include "returndata/Errors.h"
+#include "base/Errors.h"
 
 #include <cerrno>
 

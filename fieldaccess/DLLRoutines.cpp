@@ -5,7 +5,7 @@
 
 #include "fieldaccess/ReplaceFile.h"
 #include "returndata/DataFile.h"
-#include "returndata/Text.h"
+#include "base/Text.h"
 #include "validation/DIFormValidation.h"
 #include "validation/rules/RuleClock.h"
 

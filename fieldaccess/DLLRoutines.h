@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "returndata/DIFormFileObject.h"
-#include "returndata/Errors.h"
-#include "returndata/system/FileVersionInfo.h"
+#include "base/Errors.h"
+#include "platform/system/FileVersionInfo.h"
 
 namespace zm {
 

@@ -9,7 +9,7 @@
 #include "fieldaccess/HubProgram.h"
 #include "fieldaccess/LibraryChannel.h"
 #include "fieldaccess/zm2008di.h"
-#include "returndata/Text.h"
+#include "base/Text.h"
 
 namespace zm {
 namespace {

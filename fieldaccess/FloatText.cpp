@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "returndata/Text.h"
+#include "base/Text.h"
 
 namespace zm {
 

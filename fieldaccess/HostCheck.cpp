@@ -5,8 +5,8 @@
 #include "fieldaccess/DLLRoutines.h"
 #include "fieldaccess/HubProgram.h"
 #include "fieldaccess/LibraryChannel.h"
-#include "returndata/system/FileVersionInfo.h"
-#include "returndata/Text.h"
+#include "platform/system/FileVersionInfo.h"
+#include "base/Text.h"
 
 namespace zm {
 

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "returndata/Text.h"
+#include "base/Text.h"
 
 namespace zm::hub {
 

@@ -1,7 +1,7 @@
 #include "fieldaccess/ReplaceFile.h"
 
 #include "platform/AtomicFile.h"
-#include "returndata/Errors.h"
+#include "base/Errors.h"
 
 namespace zm {
 

@@ -1,7 +1,7 @@
 #include "platform/Debugger.h"
 
 #include "platform/AtomicFile.h"
-#include "returndata/Text.h"
+#include "base/Text.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 #include "platform/PlatformErrors.h"
 #include "platform/SpecialFolders.h"
 #include "platform/AtomicFile.h"
-#include "returndata/Text.h"
+#include "base/Text.h"
 
 #include <sys/stat.h>
 

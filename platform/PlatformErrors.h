@@ -1,7 +1,7 @@
 // Errors raised by the platform layer. Each carries its fixed English text.
 #pragma once
 
-#include "returndata/Errors.h"
+#include "base/Errors.h"
 
 namespace zm {
 

@@ -2,7 +2,7 @@
 
 #include "platform/PlatformErrors.h"
 #include "platform/AtomicFile.h"
-#include "returndata/Text.h"
+#include "base/Text.h"
 
 #include <dirent.h>
 #include <fcntl.h>

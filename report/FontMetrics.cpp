@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "returndata/Errors.h"
+#include "base/Errors.h"
 
 namespace zm::report {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "returndata/DIFormFileObject.h"
-#include "returndata/Text.h"
+#include "base/Text.h"
 #include "returndata/identifiers/TaxIdentifiers.h"
 
 namespace zm::report {

@@ -1,7 +1,7 @@
 #include "returndata/DIFormFileObject.h"
 
 #include "returndata/DIFormSpecList.h"
-#include "returndata/Text.h"
+#include "base/Text.h"
 #include "returndata/identifiers/TaxIdentifiers.h"
 
 namespace zm {

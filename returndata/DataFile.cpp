@@ -7,7 +7,7 @@
 #include <cerrno>
 
 #include "platform/AtomicFile.h"
-#include "returndata/Errors.h"
+#include "base/Errors.h"
 
 namespace zm {
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <utility>
 
-#include "returndata/Errors.h"
-#include "returndata/Text.h"
+#include "base/Errors.h"
+#include "base/Text.h"
 
 namespace zm {
 

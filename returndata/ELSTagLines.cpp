@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "returndata/FormFileObject.h"
-#include "returndata/Text.h"
+#include "base/Text.h"
 
 namespace zm {
 

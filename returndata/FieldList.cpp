@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "returndata/Errors.h"
+#include "base/Errors.h"
 
 namespace zm {
 

@@ -11,7 +11,7 @@
 
 #include "returndata/DataFile.h"
 #include "returndata/FormFileObject.h"
-#include "returndata/Text.h"
+#include "base/Text.h"
 
 namespace zm {
 

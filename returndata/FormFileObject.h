@@ -23,7 +23,7 @@
 
 #include "returndata/ELSFormSpecList.h"
 #include "returndata/ELSLines.h"
-#include "returndata/Errors.h"
+#include "base/Errors.h"
 #include "returndata/FieldList.h"
 
 namespace zm {

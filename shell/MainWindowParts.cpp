@@ -1,6 +1,6 @@
-#include "shell/MainWindowParts.h"
+#include "shell/frame/MainWindowParts.h"
 
-#include "shell/Settings.h"
+#include "shell/settings/Settings.h"
 #include "shell/about/AboutPart.h"
 #include "shell/docman/DocManagerLauncher.h"
 #include "shell/help/HelpPart.h"

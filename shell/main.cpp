@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/qt/QtDialogService.h"
-#include "shell/ProgramStart.h"
+#include "shell/startup/ProgramStart.h"
 
 int main(int argc, char *argv[]) {
   QApplication app(argc, argv);

@@ -1,6 +1,6 @@
 #include "validation/ScheduleValidation.h"
 
-#include "returndata/Text.h"
+#include "base/Text.h"
 #include "validation/ScheduleSpecLists.h"
 
 namespace zm {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "returndata/Errors.h"
+#include "base/Errors.h"
 #include "validation/ValidationControl.h"
 
 namespace zm {

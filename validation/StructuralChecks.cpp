@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "returndata/ELSFormSpecList.h"
-#include "returndata/Text.h"
+#include "base/Text.h"
 #include "returndata/codelists/F05ValidValuesList.h"
 #include "validation/ControllerCodes.h"
 #include "validation/TagKey.h"

@@ -1,7 +1,7 @@
 #include "validation/TagItemList.h"
 
-#include "returndata/Errors.h"
-#include "returndata/Text.h"
+#include "base/Errors.h"
+#include "base/Text.h"
 #include "validation/TagKey.h"
 
 namespace zm {

@@ -1,7 +1,7 @@
 #include "validation/TagMultiValueList.h"
 
-#include "returndata/Errors.h"
-#include "returndata/Text.h"
+#include "base/Errors.h"
+#include "base/Text.h"
 
 namespace zm {
 

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "returndata/ELSFormSpecList.h"
-#include "returndata/Text.h"
+#include "base/Text.h"
 #include "validation/ScheduleValidation.h"
 #include "validation/TagKey.h"
 #include "validation/ValidationControl.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "returndata/ELSFormSpecList.h"
-#include "returndata/Text.h"
+#include "base/Text.h"
 #include "validation/ScheduleValidation.h"
 #include "validation/TagKey.h"
 

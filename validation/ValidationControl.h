@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "returndata/ELSLines.h"
-#include "returndata/Errors.h"
+#include "base/Errors.h"
 #include "validation/TagItemList.h"
 #include "validation/TagKey.h"
 #include "validation/TagMultiValueList.h"

@@ -1,6 +1,6 @@
 #include "validation/ValidationScreenErrorList.h"
 
-#include "returndata/Errors.h"
+#include "base/Errors.h"
 
 namespace zm {
 

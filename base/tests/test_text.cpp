@@ -1,4 +1,4 @@
-#include "returndata/Text.h"
+#include "base/Text.h"
 
 #include <gtest/gtest.h>
 

@@ -19,7 +19,7 @@
 #include <memory>
 
 #include "bench/shell/BenchHome.h"
-#include "shell/MainWindow.h"
+#include "shell/frame/MainWindow.h"
 #include "shell/controls/CustomNumEdit.h"
 #include "shell/controls/EsDateEdit.h"
 #include "shell/screens/ClaimGrid.h"

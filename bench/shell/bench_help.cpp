@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "shell/help/HTMLHelp.h"
-#include "shell/help/HelpContext.h"
+#include "shell/common/HelpContext.h"
 #include "shell/help/HelpViewer.h"
 
 namespace {

@@ -17,8 +17,8 @@
 #include <memory>
 
 #include "bench/shell/BenchHome.h"
-#include "shell/MainWindow.h"
-#include "shell/ScreenMessages.h"
+#include "shell/frame/MainWindow.h"
+#include "shell/frame/ScreenMessages.h"
 #include "shell/screens/Finalisation.h"
 #include "shell/screens/ScreenNavigator.h"
 #include "shell/screens/ScreensPart.h"

@@ -17,7 +17,7 @@
 #include "bench/BenchRatio.h"
 #include "returndata/DIFormFileObject.h"
 #include "returndata/DIFormSpecList.h"
-#include "returndata/Text.h"
+#include "base/Text.h"
 #include "returndata/codelists/F05ValidValuesList.h"
 #include "returndata/identifiers/TaxIdentifiers.h"
 #include "validation/DIFormValidation.h"

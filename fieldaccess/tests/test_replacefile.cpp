@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "fieldaccess/ReplaceFile.h"
-#include "returndata/Errors.h"
+#include "base/Errors.h"
 
 namespace zm {
 namespace {

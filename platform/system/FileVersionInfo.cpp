@@ -1,7 +1,7 @@
-#include "returndata/system/FileVersionInfo.h"
+#include "platform/system/FileVersionInfo.h"
 
 #include "platform/FileVersion.h"
-#include "returndata/Errors.h"
+#include "base/Errors.h"
 
 #include <dlfcn.h>
 #include <link.h>

@@ -1,8 +1,8 @@
-#include "returndata/system/ShellOperations.h"
+#include "platform/system/ShellOperations.h"
 
 #include "platform/Dialogs.h"
 #include "platform/ShellExecute.h"
-#include "returndata/Errors.h"
+#include "base/Errors.h"
 
 #include <iterator>
 

@@ -1,4 +1,4 @@
-#include "returndata/system/SystemFolders.h"
+#include "platform/system/SystemFolders.h"
 
 #include "platform/PlatformErrors.h"
 #include "platform/SpecialFolders.h"

@@ -1,4 +1,4 @@
-#include "returndata/system/WindowsVersion.h"
+#include "platform/system/WindowsVersion.h"
 
 #include <sys/utsname.h>
 

@@ -7,7 +7,7 @@
 #include <QTimer>
 
 #include "platform/Dialogs.h"
-#include "returndata/Errors.h"
+#include "base/Errors.h"
 #include "platform/WindowMessages.h"
 #include "platform/qt/QtDialogService.h"
 #include "platform/qt/QtMessageNotifier.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "report/PageModel.h"
-#include "returndata/Errors.h"
+#include "base/Errors.h"
 
 namespace zm::report {
 

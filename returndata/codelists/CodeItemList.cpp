@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <map>
 
-#include "returndata/Errors.h"
-#include "returndata/Text.h"
+#include "base/Errors.h"
+#include "base/Text.h"
 #include "returndata/codelists/F05ValidValuesList.h"
 
 namespace zm {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "returndata/Text.h"
+#include "base/Text.h"
 
 namespace zm {
 

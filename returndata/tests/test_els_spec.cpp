@@ -6,8 +6,8 @@
 
 #include "returndata/DIFormSpecList.h"
 #include "returndata/ELSFormSpecList.h"
-#include "returndata/Errors.h"
-#include "returndata/Text.h"
+#include "base/Errors.h"
+#include "base/Text.h"
 
 namespace zm {
 namespace {

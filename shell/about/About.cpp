@@ -15,10 +15,10 @@
 #include <ctime>
 
 #include "platform/Dialogs.h"
-#include "returndata/Errors.h"
-#include "returndata/system/FileVersionInfo.h"
-#include "returndata/system/ShellOperations.h"
-#include "returndata/system/WindowsVersion.h"
+#include "base/Errors.h"
+#include "platform/system/FileVersionInfo.h"
+#include "platform/system/ShellOperations.h"
+#include "platform/system/WindowsVersion.h"
 #include "shell/about/AdvancedHelpCentre.h"
 
 // The splash picture lives in this static library's resources, which the

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "returndata/DIFormFileObject.h"
-#include "returndata/system/FileVersionInfo.h"
-#include "returndata/system/ShellOperations.h"
+#include "platform/system/FileVersionInfo.h"
+#include "platform/system/ShellOperations.h"
 #include "shell/about/About.h"
 
 namespace zm {

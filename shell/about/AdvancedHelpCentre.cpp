@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "platform/Dialogs.h"
-#include "returndata/Errors.h"
+#include "base/Errors.h"
 #include "shell/about/RtfReader.h"
 
 namespace zm {

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "returndata/Errors.h"
+#include "base/Errors.h"
 
 namespace zm {
 

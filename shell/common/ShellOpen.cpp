@@ -1,9 +1,9 @@
-#include "shell/ShellOpen.h"
+#include "shell/common/ShellOpen.h"
 
 #include "platform/Debugger.h"
 #include "platform/Dialogs.h"
 #include "platform/ShellExecute.h"
-#include "returndata/system/ShellOperations.h"
+#include "platform/system/ShellOperations.h"
 
 namespace zm {
 

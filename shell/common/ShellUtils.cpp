@@ -1,6 +1,6 @@
-#include "shell/ShellUtils.h"
+#include "shell/common/ShellUtils.h"
 
-#include "returndata/Text.h"
+#include "base/Text.h"
 
 namespace zm {
 

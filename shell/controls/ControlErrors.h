@@ -2,7 +2,7 @@
 // does not form a number, and the date edit's reading errors.
 #pragma once
 
-#include "returndata/Errors.h"
+#include "base/Errors.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 #include "shell/controls/CustomNumEdit.h"
 
 #include "platform/Dialogs.h"
-#include "returndata/Text.h"
+#include "base/Text.h"
 #include "shell/controls/NumberText.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "shell/controls/DateText.h"
 
-#include "returndata/Text.h"
+#include "base/Text.h"
 #include "shell/controls/ControlErrors.h"
 #include "validation/rules/RuleClock.h"
 

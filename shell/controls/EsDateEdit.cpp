@@ -1,7 +1,7 @@
 #include "shell/controls/EsDateEdit.h"
 
 #include "platform/Dialogs.h"
-#include "returndata/Text.h"
+#include "base/Text.h"
 #include "shell/controls/ControlErrors.h"
 #include "validation/rules/RuleClock.h"
 

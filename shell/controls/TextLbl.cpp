@@ -1,7 +1,7 @@
 #include "shell/controls/TextLbl.h"
 
 #include "platform/Dialogs.h"
-#include "returndata/Text.h"
+#include "base/Text.h"
 
 #include <QEvent>
 #include <QFontMetrics>

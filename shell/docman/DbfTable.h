@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "returndata/Errors.h"
+#include "base/Errors.h"
 
 namespace zm {
 

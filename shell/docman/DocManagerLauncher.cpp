@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "platform/RegistryFile.h"
-#include "returndata/Errors.h"
+#include "base/Errors.h"
 
 namespace zm {
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/DynamicLibrary.h"
-#include "shell/MainWindowParts.h"
+#include "shell/frame/MainWindowParts.h"
 
 namespace zm {
 

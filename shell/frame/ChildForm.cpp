@@ -1,8 +1,8 @@
-#include "shell/ChildForm.h"
+#include "shell/frame/ChildForm.h"
 
 #include <QEvent>
 
-#include "shell/ScreenMessages.h"
+#include "shell/frame/ScreenMessages.h"
 
 namespace zm {
 

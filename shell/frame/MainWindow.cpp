@@ -1,4 +1,4 @@
-#include "shell/MainWindow.h"
+#include "shell/frame/MainWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,13 +16,13 @@
 #include "platform/Dialogs.h"
 #include "platform/qt/QtMessageNotifier.h"
 #include "returndata/DIFormFileObject.h"
-#include "returndata/Text.h"
-#include "shell/ColourScheme.h"
-#include "shell/GradientStrip.h"
-#include "shell/Settings.h"
-#include "shell/StartupParameters.h"
-#include "shell/WindowPlacement.h"
-#include "shell/help/HelpContext.h"
+#include "base/Text.h"
+#include "shell/style/ColourScheme.h"
+#include "shell/style/GradientStrip.h"
+#include "shell/settings/Settings.h"
+#include "shell/settings/StartupParameters.h"
+#include "shell/settings/WindowPlacement.h"
+#include "shell/common/HelpContext.h"
 #include "validation/DIFormValidation.h"
 
 namespace zm {

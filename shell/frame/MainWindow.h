@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/WindowMessages.h"
-#include "shell/MainWindowParts.h"
+#include "shell/frame/MainWindowParts.h"
 
 class QAction;
 class QLabel;

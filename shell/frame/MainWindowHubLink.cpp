@@ -4,10 +4,10 @@
 #include "platform/PlatformErrors.h"
 #include "platform/RegistryFile.h"
 #include "platform/qt/QtMessageNotifier.h"
-#include "returndata/Text.h"
-#include "shell/MainWindow.h"
-#include "shell/Settings.h"
-#include "shell/StartupParameters.h"
+#include "base/Text.h"
+#include "shell/frame/MainWindow.h"
+#include "shell/settings/Settings.h"
+#include "shell/settings/StartupParameters.h"
 
 namespace zm {
 

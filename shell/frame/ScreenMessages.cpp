@@ -1,4 +1,4 @@
-#include "shell/ScreenMessages.h"
+#include "shell/frame/ScreenMessages.h"
 
 #include <QCoreApplication>
 

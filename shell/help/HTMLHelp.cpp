@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "platform/Dialogs.h"
-#include "shell/ChildForm.h"
-#include "shell/help/HelpContext.h"
+#include "shell/frame/ChildForm.h"
+#include "shell/common/HelpContext.h"
 #include "shell/help/HelpTopicMap.h"
 #include "shell/help/HelpViewer.h"
 

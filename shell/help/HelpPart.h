@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "shell/MainWindowParts.h"
+#include "shell/frame/MainWindowParts.h"
 
 namespace zm {
 

@@ -9,7 +9,7 @@
 #include "platform/Dialogs.h"
 #include "report/export/FileExporter.h"
 #include "shell/docman/DocumentManager.h"
-#include "shell/help/HelpContext.h"
+#include "shell/common/HelpContext.h"
 #include "shell/print/PrintToFile.h"
 #include "shell/print/ReportPreview.h"
 

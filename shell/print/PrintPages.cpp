@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "report/PainterRenderer.h"
-#include "returndata/Errors.h"
+#include "base/Errors.h"
 
 namespace zm {
 

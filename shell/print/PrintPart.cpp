@@ -5,7 +5,7 @@
 #include "platform/Dialogs.h"
 #include "report/PrintDI.h"
 #include "returndata/DIFormFileObject.h"
-#include "shell/MainWindow.h"
+#include "shell/frame/MainWindow.h"
 #include "shell/print/PreviewPlugIn.h"
 #include "shell/print/ReportPreview.h"
 

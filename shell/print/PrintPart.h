@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "report/PrintClock.h"
-#include "shell/MainWindowParts.h"
+#include "shell/frame/MainWindowParts.h"
 
 namespace zm {
 

@@ -22,8 +22,8 @@
 #include "platform/IniFile.h"
 #include "platform/SpecialFolders.h"
 #include "report/export/FileExporter.h"
-#include "returndata/Errors.h"
-#include "returndata/system/SystemFolders.h"
+#include "base/Errors.h"
+#include "platform/system/SystemFolders.h"
 #include "shell/docman/DocumentManager.h"
 
 namespace zm {

@@ -10,9 +10,9 @@
 
 #include <string>
 
-#include "returndata/Text.h"
-#include "shell/ColourScheme.h"
-#include "shell/ScreenMessages.h"
+#include "base/Text.h"
+#include "shell/style/ColourScheme.h"
+#include "shell/frame/ScreenMessages.h"
 
 namespace zm {
 

@@ -9,7 +9,7 @@
 #include <QRegularExpressionValidator>
 
 #include "platform/Dialogs.h"
-#include "returndata/Errors.h"
+#include "base/Errors.h"
 #include "shell/screens/ClaimLines.h"
 
 namespace zm {

@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "returndata/codelists/CodeItemList.h"
-#include "returndata/Text.h"
-#include "shell/ShellUtils.h"
+#include "base/Text.h"
+#include "shell/common/ShellUtils.h"
 
 namespace zm {
 

@@ -10,11 +10,11 @@
 
 #include "platform/Dialogs.h"
 #include "returndata/DIFormFileObject.h"
-#include "returndata/Text.h"
+#include "base/Text.h"
 #include "returndata/codelists/GLUItemList.h"
 #include "returndata/codelists/GLVItemList.h"
 #include "returndata/identifiers/TaxIdentifiers.h"
-#include "shell/ColourScheme.h"
+#include "shell/style/ColourScheme.h"
 #include "shell/controls/CustomNumEdit.h"
 #include "shell/controls/EsDateEdit.h"
 #include "shell/controls/TextLbl.h"

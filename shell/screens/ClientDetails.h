@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/ChildForm.h"
+#include "shell/frame/ChildForm.h"
 #include "shell/screens/ClaimLines.h"
 
 class QGroupBox;

@@ -6,7 +6,7 @@
 #include <QTextCursor>
 
 #include "platform/Dialogs.h"
-#include "returndata/Text.h"
+#include "base/Text.h"
 
 namespace zm {
 

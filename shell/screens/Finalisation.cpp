@@ -8,8 +8,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "returndata/Text.h"
-#include "shell/ColourScheme.h"
+#include "base/Text.h"
+#include "shell/style/ColourScheme.h"
 #include "shell/screens/ScreenControls.h"
 
 namespace zm {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "returndata/DIFormFileObject.h"
-#include "shell/ChildForm.h"
+#include "shell/frame/ChildForm.h"
 
 class QCheckBox;
 class QGroupBox;

@@ -11,11 +11,11 @@
 #include <exception>
 
 #include "platform/Dialogs.h"
-#include "returndata/Errors.h"
-#include "returndata/Text.h"
-#include "shell/ChildForm.h"
-#include "shell/MainWindow.h"
-#include "shell/ScreenMessages.h"
+#include "base/Errors.h"
+#include "base/Text.h"
+#include "shell/frame/ChildForm.h"
+#include "shell/frame/MainWindow.h"
+#include "shell/frame/ScreenMessages.h"
 #include "shell/screens/ChildControls.h"
 
 namespace zm {

@@ -17,7 +17,7 @@
 #include <string>
 
 #include "platform/WindowMessages.h"
-#include "shell/ChildForm.h"
+#include "shell/frame/ChildForm.h"
 #include "shell/screens/ScreenClasses.h"
 #include "shell/screens/ScreenTable.h"
 

@@ -1,7 +1,7 @@
 #include "shell/screens/ScreenTable.h"
 
-#include "returndata/Errors.h"
-#include "returndata/Text.h"
+#include "base/Errors.h"
+#include "base/Text.h"
 
 namespace zm {
 

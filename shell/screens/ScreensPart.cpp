@@ -1,6 +1,6 @@
 #include "shell/screens/ScreensPart.h"
 
-#include "shell/MainWindow.h"
+#include "shell/frame/MainWindow.h"
 #include "shell/screens/ScreenNavigator.h"
 
 namespace zm {

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "shell/MainWindowParts.h"
+#include "shell/frame/MainWindowParts.h"
 #include "shell/screens/ScreenClasses.h"
 
 namespace zm {

@@ -17,10 +17,10 @@
 #include <algorithm>
 
 #include "returndata/DIFormFileObject.h"
-#include "returndata/Text.h"
-#include "shell/ColourScheme.h"
-#include "shell/MainWindow.h"
-#include "shell/ScreenMessages.h"
+#include "base/Text.h"
+#include "shell/style/ColourScheme.h"
+#include "shell/frame/MainWindow.h"
+#include "shell/frame/ScreenMessages.h"
 #include "shell/screens/Finalisation.h"
 #include "shell/screens/HeaderListBox.h"
 #include "shell/screens/ScreenControls.h"

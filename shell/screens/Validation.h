@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "shell/ChildForm.h"
+#include "shell/frame/ChildForm.h"
 #include "shell/screens/ELSFind.h"
 #include "validation/ValidationNavigationList.h"
 #include "validation/ValidationScreenErrorList.h"

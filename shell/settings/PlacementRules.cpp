@@ -1,4 +1,4 @@
-#include "shell/PlacementRules.h"
+#include "shell/settings/PlacementRules.h"
 
 #include <algorithm>
 

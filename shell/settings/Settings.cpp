@@ -1,8 +1,8 @@
-#include "shell/Settings.h"
+#include "shell/settings/Settings.h"
 
 #include "platform/IniFile.h"
 #include "platform/RegistryFile.h"
-#include "returndata/system/SystemFolders.h"
+#include "platform/system/SystemFolders.h"
 
 namespace zm {
 

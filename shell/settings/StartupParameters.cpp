@@ -1,6 +1,6 @@
-#include "shell/StartupParameters.h"
+#include "shell/settings/StartupParameters.h"
 
-#include "returndata/Text.h"
+#include "base/Text.h"
 
 namespace zm {
 

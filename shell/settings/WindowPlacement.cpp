@@ -1,4 +1,4 @@
-#include "shell/WindowPlacement.h"
+#include "shell/settings/WindowPlacement.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -7,9 +7,9 @@
 #include <QWidget>
 
 #include "platform/IniFile.h"
-#include "returndata/system/SystemFolders.h"
-#include "shell/PlacementRules.h"
-#include "shell/Settings.h"
+#include "platform/system/SystemFolders.h"
+#include "shell/settings/PlacementRules.h"
+#include "shell/settings/Settings.h"
 
 namespace zm {
 

@@ -1,4 +1,4 @@
-#include "shell/IDESetup.h"
+#include "shell/startup/IDESetup.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -14,9 +14,9 @@
 
 #include "platform/Dialogs.h"
 #include "platform/IniFile.h"
-#include "returndata/system/SystemFolders.h"
-#include "shell/MainWindow.h"
-#include "shell/StartupParameters.h"
+#include "platform/system/SystemFolders.h"
+#include "shell/frame/MainWindow.h"
+#include "shell/settings/StartupParameters.h"
 
 namespace zm {
 

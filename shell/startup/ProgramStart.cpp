@@ -1,12 +1,12 @@
-#include "shell/ProgramStart.h"
+#include "shell/startup/ProgramStart.h"
 
 #include <QApplication>
 #include <QFileInfo>
 
 #include "platform/Dialogs.h"
-#include "shell/MainWindow.h"
-#include "shell/Settings.h"
-#include "shell/ShellOpen.h"
+#include "shell/frame/MainWindow.h"
+#include "shell/settings/Settings.h"
+#include "shell/common/ShellOpen.h"
 
 namespace zm {
 

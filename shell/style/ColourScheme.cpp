@@ -1,4 +1,4 @@
-#include "shell/ColourScheme.h"
+#include "shell/style/ColourScheme.h"
 
 #include "shell/controls/EsDateEdit.h"
 

@@ -1,4 +1,4 @@
-#include "shell/GradientStrip.h"
+#include "shell/style/GradientStrip.h"
 
 #include <QPainter>
 

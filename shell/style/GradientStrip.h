@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "shell/ColourScheme.h"
+#include "shell/style/ColourScheme.h"
 
 namespace zm {
 

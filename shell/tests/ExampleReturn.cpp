@@ -1,7 +1,7 @@
 #include "shell/tests/ExampleReturn.h"
 
 #include "returndata/DIFormFileObject.h"
-#include "returndata/Errors.h"
+#include "base/Errors.h"
 
 namespace zm::test {
 

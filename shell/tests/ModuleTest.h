@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Dialogs.h"
-#include "shell/StartupParameters.h"
+#include "shell/settings/StartupParameters.h"
 #include "shell/tests/QtTestApp.h"
 #include "shell/tests/ShellTestSupport.h"
 

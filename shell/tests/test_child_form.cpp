@@ -1,5 +1,5 @@
-#include "shell/ChildForm.h"
-#include "shell/ColourScheme.h"
+#include "shell/frame/ChildForm.h"
+#include "shell/style/ColourScheme.h"
 #include "shell/controls/EsDateEdit.h"
 #include "shell/tests/QtTestApp.h"
 

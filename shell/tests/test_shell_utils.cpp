@@ -1,4 +1,4 @@
-#include "shell/ShellUtils.h"
+#include "shell/common/ShellUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/StartupParameters.h"
+#include "shell/settings/StartupParameters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "validation/rules/AddressRules.h"
 
-#include "returndata/Text.h"
+#include "base/Text.h"
 #include "validation/rules/RuleMessages.h"
 #include "validation/rules/WordingChecks.h"
 

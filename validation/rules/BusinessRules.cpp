@@ -1,6 +1,6 @@
 #include "validation/rules/BusinessRules.h"
 
-#include "returndata/Text.h"
+#include "base/Text.h"
 #include "validation/rules/RuleLists.h"
 
 namespace zm {

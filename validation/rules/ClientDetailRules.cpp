@@ -1,6 +1,6 @@
 #include "validation/rules/ClientDetailRules.h"
 
-#include "returndata/Text.h"
+#include "base/Text.h"
 #include "returndata/codelists/F08TitleList.h"
 #include "returndata/codelists/F09SuffixList.h"
 #include "validation/rules/IdentifierChecks.h"

@@ -1,6 +1,6 @@
 #include "validation/rules/ContactRules.h"
 
-#include "returndata/Text.h"
+#include "base/Text.h"
 #include "validation/rules/RuleClock.h"
 #include "validation/rules/RuleDates.h"
 #include "validation/rules/RuleLists.h"

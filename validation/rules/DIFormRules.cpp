@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "returndata/Text.h"
+#include "base/Text.h"
 #include "validation/rules/IdentifierChecks.h"
 #include "validation/rules/RuleClock.h"
 #include "validation/rules/RuleDates.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "returndata/ELSFormSpecList.h"
-#include "returndata/Errors.h"
+#include "base/Errors.h"
 
 namespace zm {
 

@@ -1,6 +1,6 @@
 #include "validation/rules/DataTypeRules.h"
 
-#include "returndata/Text.h"
+#include "base/Text.h"
 #include "validation/rules/FormatChecks.h"
 #include "validation/rules/RuleMessages.h"
 

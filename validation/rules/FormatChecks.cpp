@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "returndata/Text.h"
+#include "base/Text.h"
 #include "returndata/identifiers/TaxIdentifiers.h"
 #include "validation/rules/RuleDates.h"
 

@@ -1,7 +1,7 @@
 #include <memory>
 #include <string>
 
-#include "returndata/Text.h"
+#include "base/Text.h"
 #include "returndata/codelists/F10GatewaysList.h"
 #include "validation/rules/IdentifierChecks.h"
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "returndata/Text.h"
+#include "base/Text.h"
 #include "returndata/identifiers/TaxIdentifiers.h"
 #include "validation/rules/TestIdentifiers.h"
 

@@ -1,6 +1,6 @@
 #include "validation/rules/RegistrationFormRules.h"
 
-#include "returndata/Text.h"
+#include "base/Text.h"
 #include "validation/rules/RuleLists.h"
 
 namespace zm {

@@ -1,6 +1,6 @@
 #include "validation/rules/RuleDates.h"
 
-#include "returndata/Text.h"
+#include "base/Text.h"
 
 namespace zm {
 

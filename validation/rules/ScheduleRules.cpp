@@ -1,6 +1,6 @@
 #include "validation/rules/ScheduleRules.h"
 
-#include "returndata/Text.h"
+#include "base/Text.h"
 #include "returndata/codelists/F11SchedulesList.h"
 #include "validation/rules/RuleLists.h"
 

@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "returndata/Text.h"
+#include "base/Text.h"
 
 namespace zm {
 

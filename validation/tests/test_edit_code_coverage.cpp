@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "returndata/DIFormSpecList.h"
-#include "returndata/Text.h"
+#include "base/Text.h"
 #include "validation/EditCodeDispatch.h"
 #include "validation/ScheduleSpecLists.h"
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "TestControllers.h"
-#include "returndata/Text.h"
+#include "base/Text.h"
 #include "validation/ScheduleSpecLists.h"
 #include "validation/ScheduleValidation.h"
 

@@ -7,11 +7,11 @@
 #include "platform/Dialogs.h"
 #include "platform/PlatformErrors.h"
 #include "platform/tests/TestEnvironment.h"
-#include "returndata/Errors.h"
-#include "returndata/system/FileVersionInfo.h"
-#include "returndata/system/ShellOperations.h"
-#include "returndata/system/SystemFolders.h"
-#include "returndata/system/WindowsVersion.h"
+#include "base/Errors.h"
+#include "platform/system/FileVersionInfo.h"
+#include "platform/system/ShellOperations.h"
+#include "platform/system/SystemFolders.h"
+#include "platform/system/WindowsVersion.h"
 
 namespace zm {
 namespace {

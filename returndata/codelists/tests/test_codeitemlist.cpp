@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "returndata/Errors.h"
+#include "base/Errors.h"
 #include "returndata/codelists/GLUItemList.h"
 #include "returndata/codelists/GLVItemList.h"
 #include "returndata/codelists/ItemDetailList.h"

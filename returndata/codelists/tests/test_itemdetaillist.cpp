@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "returndata/Errors.h"
+#include "base/Errors.h"
 #include "returndata/codelists/F05ValidValuesList.h"
 #include "returndata/codelists/F06ValidReturnsList.h"
 #include "returndata/codelists/F08TitleList.h"

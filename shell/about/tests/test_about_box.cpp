@@ -20,7 +20,7 @@
 #include <filesystem>
 
 #include "platform/tests/TestEnvironment.h"
-#include "returndata/Errors.h"
+#include "base/Errors.h"
 #include "shell/about/About.h"
 #include "shell/about/AdvancedHelpCentre.h"
 #include "shell/tests/ModuleTest.h"

@@ -8,7 +8,7 @@
 #include <iterator>
 #include <string>
 
-#include "returndata/Errors.h"
+#include "base/Errors.h"
 #include "shell/about/RtfReader.h"
 #include "shell/tests/QtTestApp.h"
 

@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "platform/tests/TestEnvironment.h"
-#include "shell/MainWindow.h"
+#include "shell/frame/MainWindow.h"
 #include "shell/tests/ExampleReturn.h"
 #include "shell/tests/ModuleTest.h"
 

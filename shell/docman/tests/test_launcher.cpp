@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/tests/TestEnvironment.h"
-#include "returndata/Errors.h"
+#include "base/Errors.h"
 #include "shell/docman/DocManagerLauncher.h"
 
 namespace zm {

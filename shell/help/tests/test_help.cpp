@@ -18,7 +18,7 @@
 #include "platform/Dialogs.h"
 #include "shell/help/ChmFile.h"
 #include "shell/help/HTMLHelp.h"
-#include "shell/help/HelpContext.h"
+#include "shell/common/HelpContext.h"
 #include "shell/help/HelpPlacement.h"
 #include "shell/help/HelpTopicMap.h"
 #include "shell/help/HelpViewer.h"

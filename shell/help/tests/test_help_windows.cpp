@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/MainWindow.h"
+#include "shell/frame/MainWindow.h"
 #include "shell/help/HTMLHelp.h"
 #include "shell/help/HelpViewer.h"
 #include "shell/print/PrintToFile.h"

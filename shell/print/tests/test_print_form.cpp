@@ -9,7 +9,7 @@
 
 #include "report/PrintDI.h"
 #include "returndata/DIFormFileObject.h"
-#include "shell/MainWindow.h"
+#include "shell/frame/MainWindow.h"
 #include "shell/print/PreviewPlugIn.h"
 #include "shell/print/PrintPart.h"
 #include "shell/print/ReportPreview.h"

@@ -22,7 +22,7 @@
 #include "platform/SpecialFolders.h"
 #include "report/PrintDI.h"
 #include "report/tests/DIReturn.h"
-#include "shell/Settings.h"
+#include "shell/settings/Settings.h"
 #include "shell/print/PDFPreview.h"
 #include "shell/print/PrintToFile.h"
 #include "shell/print/ReportPreview.h"

@@ -11,8 +11,8 @@
 #include <memory>
 #include <vector>
 
-#include "shell/ChildForm.h"
-#include "shell/MainWindow.h"
+#include "shell/frame/ChildForm.h"
+#include "shell/frame/MainWindow.h"
 #include "shell/screens/ScreenClasses.h"
 #include "shell/tests/ModuleTest.h"
 

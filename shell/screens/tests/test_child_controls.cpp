@@ -14,8 +14,8 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/ColourScheme.h"
-#include "shell/ScreenMessages.h"
+#include "shell/style/ColourScheme.h"
+#include "shell/frame/ScreenMessages.h"
 #include "shell/screens/ChildControls.h"
 #include "shell/tests/QtTestApp.h"
 

@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "returndata/DIFormFileObject.h"
-#include "shell/ColourScheme.h"
+#include "shell/style/ColourScheme.h"
 #include "shell/screens/Finalisation.h"
 #include "shell/screens/ScreenNavigator.h"
 #include "shell/screens/tests/ScreensTestSupport.h"

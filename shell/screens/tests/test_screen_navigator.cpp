@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "returndata/DIFormFileObject.h"
-#include "shell/ScreenMessages.h"
+#include "shell/frame/ScreenMessages.h"
 #include "shell/screens/Finalisation.h"
 #include "shell/screens/ScreenNavigator.h"
 #include "shell/screens/ScreenTable.h"

@@ -18,9 +18,9 @@
 #include <gtest/gtest.h>
 
 #include "returndata/DIFormFileObject.h"
-#include "returndata/Errors.h"
-#include "shell/ColourScheme.h"
-#include "shell/ScreenMessages.h"
+#include "base/Errors.h"
+#include "shell/style/ColourScheme.h"
+#include "shell/frame/ScreenMessages.h"
 #include "shell/screens/HeaderListBox.h"
 #include "shell/screens/ScreenNavigator.h"
 #include "shell/screens/Validation.h"
