@@ -1,6 +1,7 @@
 // The open return and the command function.
 #include "fieldaccess/DLLRoutines.h"
 
+#include <cstdint>
 #include <memory>
 
 #include "fieldaccess/ReplaceFile.h"
@@ -29,15 +30,29 @@ std::string gSaveRefusal;
 const char *const kNotDIFile = "The data file is not a DI return; the open return is not saved over it";
 const char *const kLoadFailed = "The data file could not be read completely; the open return is not saved over it";
 
+// The tag lines of the store they were last built from, with that store's
+// content key. The lines depend on the store's content alone, so a store of
+// the same content (this return, or one opened later) has them without
+// building them again. Generation names the lines: it changes whenever
+// lines unlike the last are built (0: none yet).
+struct TLinesMemo {
+  bool Known = false;
+  std::string Key;
+  TELSLines Lines;
+  uint64_t Generation = 0;
+};
+TLinesMemo gMemo;
+std::string gKeyScratch;
+
 // The verdict of the last run that stopped at the first error, with all the
-// run was given: the tag lines, the test-return flag and the day. A run on
-// the same three reaches the same verdict, so commands 2 and 3 on an
-// unchanged return validate once, and so does a return opened again
-// unchanged; any change of a field changes the lines.
+// run was given: the tag lines (by their generation), the test-return flag
+// and the day. A run on the same three reaches the same verdict, so
+// commands 2 and 3 on an unchanged return validate once, and so does a
+// return opened again unchanged; a change of a field that changes the lines
+// makes new ones.
 struct TLastVerdict {
   bool Known = false;
-  std::vector<std::string> Lines;
-  std::vector<std::string> Refused;  // tags whose values the lines could not hold
+  uint64_t Generation = 0;
   bool TestReturn = false;
   TDate Day = 0;
   bool Valid = false;
@@ -47,35 +62,49 @@ TLastVerdict gLastVerdict;
 // One controller for every run; it is loaded again only with other lines.
 struct TKeptController {
   std::unique_ptr<TDIFormValidation> Controller;
-  bool Loaded = false;
-  std::vector<std::string> Lines;
-  std::vector<std::string> Refused;
+  uint64_t Generation = 0;  // of the lines loaded (0: none)
 };
 TKeptController gKept;
 
-// The kept controller with Lines loaded and the test-return flag set.
-TDIFormValidation &LoadedController(const TELSLines &Lines, bool TestReturn) {
+// The kept controller with the open return's lines loaded (ReturnWithLines
+// ran) and the test-return flag set.
+TDIFormValidation &LoadedController(bool TestReturn) {
   if (!gKept.Controller) gKept.Controller = std::make_unique<TDIFormValidation>();
   TDIFormValidation &controller = *gKept.Controller;
   controller.SetTestReturn(TestReturn);
-  if (!gKept.Loaded || gKept.Lines != Lines || gKept.Refused != Lines.Refused) {
-    gKept.Loaded = false;
-    controller.LoadTagFile(Lines);  // raises for lines it cannot read: loaded again next time
-    gKept.Lines = Lines;
-    gKept.Refused = Lines.Refused;
-    gKept.Loaded = true;
+  if (gKept.Generation != gMemo.Generation) {
+    gKept.Generation = 0;
+    controller.LoadTagFile(gMemo.Lines);  // raises for lines it cannot read: loaded again next time
+    gKept.Generation = gMemo.Generation;
   }
   return controller;
 }
 
-// The open return with its tag lines built from its fields.
+// The open return with its tag lines built from its fields (or taken from
+// the memo where the store's content is the one they were built from).
 TDIFormFileObject &ReturnWithLines() {
   if (!gCurrentReturn) throw EDataFileNotInit();
-  if (!gLinesCurrent) {
-    gCurrentReturn->BuildELSData();  // raises for lines it cannot build: built again next time
-    gLinesCurrent = true;
+  TDIFormFileObject &ret = *gCurrentReturn;
+  if (gLinesCurrent) return ret;
+  gKeyScratch.clear();
+  ret.AppendContentKey(gKeyScratch);
+  if (gMemo.Known && gKeyScratch == gMemo.Key) {
+    ret.ELSLines = gMemo.Lines;
+  } else {
+    gMemo.Known = false;
+    ret.BuildELSData();  // raises for lines it cannot build: built again next time
+    // Building may add an empty list to the store: the key is the content
+    // after it, which building again leaves as it is.
+    gMemo.Key.clear();
+    ret.AppendContentKey(gMemo.Key);
+    if (gMemo.Generation == 0 || gMemo.Lines != ret.ELSLines || gMemo.Lines.Refused != ret.ELSLines.Refused) {
+      gMemo.Lines = ret.ELSLines;
+      ++gMemo.Generation;
+    }
+    gMemo.Known = true;
   }
-  return *gCurrentReturn;
+  gLinesCurrent = true;
+  return ret;
 }
 
 void CloseReturn() {
@@ -119,7 +148,7 @@ int32_t SaveReturn() {
 // fields first where they changed.
 bool RunValidation(bool StopOnFirstError, std::vector<std::string> *Messages) {
   TDIFormFileObject &ret = ReturnWithLines();
-  TDIFormValidation &controller = LoadedController(ret.ELSLines, ret.GetFieldBool(diTestReturn));
+  TDIFormValidation &controller = LoadedController(ret.GetFieldBool(diTestReturn));
   controller.StopOnFirstError = StopOnFirstError;
   const bool valid = controller.Validate();
   if (Messages) *Messages = controller.Messages;
@@ -132,22 +161,15 @@ bool ValidationVerdict() {
   TDIFormFileObject &ret = ReturnWithLines();
   const bool testReturn = ret.GetFieldBool(diTestReturn);
   const TDate day = Today();
-  if (gLastVerdict.Known && gLastVerdict.TestReturn == testReturn && gLastVerdict.Day == day &&
-      gLastVerdict.Lines == ret.ELSLines && gLastVerdict.Refused == ret.ELSLines.Refused)
+  if (gLastVerdict.Known && gLastVerdict.Generation == gMemo.Generation && gLastVerdict.TestReturn == testReturn &&
+      gLastVerdict.Day == day)
     return gLastVerdict.Valid;
   gLastVerdict.Known = false;
-  TDIFormValidation &controller = LoadedController(ret.ELSLines, testReturn);
+  TDIFormValidation &controller = LoadedController(testReturn);
   controller.StopOnFirstError = true;
   const bool valid = controller.Validate();
   // The day is read again: a run across midnight proves nothing for either day.
-  if (Today() == day) {
-    gLastVerdict.Lines = ret.ELSLines;
-    gLastVerdict.Refused = ret.ELSLines.Refused;
-    gLastVerdict.TestReturn = testReturn;
-    gLastVerdict.Day = day;
-    gLastVerdict.Valid = valid;
-    gLastVerdict.Known = true;
-  }
+  if (Today() == day) gLastVerdict = TLastVerdict{true, gMemo.Generation, testReturn, day, valid};
   return valid;
 }
 

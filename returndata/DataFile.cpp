@@ -15,8 +15,6 @@ namespace {
 
 EInOutError IOError(int err, bool creating = false) { return EInOutError::FromErrno(err, creating); }
 
-EInOutError ReadBeyondEnd() { return EInOutError(38, "Read beyond end of file"); }
-
 // Closes a descriptor when the scope ends.
 struct FileHandle {
   int fd = -1;
@@ -52,19 +50,26 @@ int OpenRegular(const std::string &Path, size_t &Size) {
 
 // The whole content of the open regular file f, Size bytes long when it was
 // opened, into file. A file read up to its size needs no further read to
-// meet its end (a save replaces a file whole, it never writes on in place).
+// meet its end (a save replaces a file whole, it never writes on in place);
+// a file that reports no size (as some system files do) is read to its end.
 void ReadAll(const FileHandle &f, size_t Size, TDataFile &file) {
-  file.Bytes.reserve(Size);
-  char buffer[65536];
-  while (Size == 0 || file.Bytes.size() < Size) {
-    ssize_t n = ::read(f.fd, buffer, sizeof buffer);
+  std::string &bytes = file.Bytes;
+  size_t have = 0;
+  bytes.resize(Size > 0 ? Size : 65536);
+  for (;;) {
+    if (have == bytes.size()) {
+      if (Size > 0) break;
+      bytes.resize(bytes.size() * 2);
+    }
+    const ssize_t n = ::read(f.fd, bytes.data() + have, bytes.size() - have);
     if (n < 0) {
       if (errno == EINTR) continue;
       throw IOError(errno);
     }
     if (n == 0) break;
-    file.Bytes.append(buffer, static_cast<size_t>(n));
+    have += static_cast<size_t>(n);
   }
+  bytes.resize(have);
 }
 
 }  // namespace
@@ -95,33 +100,9 @@ std::unique_ptr<TDataFile> TDataFile::OpenIfExists(const std::string &Path) {
   return file;
 }
 
-std::string_view TDataFile::Read(size_t Count) {
-  if (Count > Bytes.size() - Position) {
-    Position = Bytes.size();
-    throw ReadBeyondEnd();
-  }
-  std::string_view data(Bytes.data() + Position, Count);
-  Position += Count;
-  return data;
-}
-
-uint8_t TDataFile::ReadByte() { return static_cast<uint8_t>(Read(1)[0]); }
-
-uint16_t TDataFile::ReadWord() {
-  std::string_view w = Read(2);
-  return static_cast<uint16_t>(static_cast<uint8_t>(w[0]) | (static_cast<uint8_t>(w[1]) << 8));
-}
-
-bool TDataFile::PeekMarker(uint16_t Marker) {
-  size_t start = Position;
-  bool found = ReadWord() == Marker && ReadWord() == Marker;
-  Position = start;
-  return found;
-}
-
-void TDataFile::WriteWord(uint16_t Value) {
-  Bytes.push_back(static_cast<char>(Value & 0xFF));
-  Bytes.push_back(static_cast<char>(Value >> 8));
+void TDataFile::ReadBeyondEnd() {
+  Position = Bytes.size();
+  throw EInOutError(38, "Read beyond end of file");
 }
 
 void TDataFile::Commit(const std::string &Path) const {

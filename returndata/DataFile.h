@@ -27,17 +27,35 @@ class TDataFile {
   // Reading. Every read past the end raises "Read beyond end of file".
   bool Eof() const { return Position >= Bytes.size(); }
   size_t Remaining() const { return Eof() ? 0 : Bytes.size() - Position; }
-  std::string_view Read(size_t Count);
-  uint8_t ReadByte();
-  uint16_t ReadWord();
+  std::string_view Read(size_t Count) {
+    if (Count > Remaining()) ReadBeyondEnd();
+    std::string_view data(Bytes.data() + Position, Count);
+    Position += Count;
+    return data;
+  }
+  uint8_t ReadByte() { return static_cast<uint8_t>(Read(1)[0]); }
+  uint16_t ReadWord() {
+    std::string_view w = Read(2);
+    return static_cast<uint16_t>(static_cast<uint8_t>(w[0]) | (static_cast<uint8_t>(w[1]) << 8));
+  }
   void Skip(size_t Count) { Read(Count); }
-  // True when the next two words are both Marker; the position stays.
-  bool PeekMarker(uint16_t Marker);
+  // True when the next two words are both Marker; the position stays. (Where
+  // fewer than four bytes are left, reading them as a text's length meets
+  // the end just the same.)
+  bool PeekMarker(uint16_t Marker) const {
+    if (Remaining() < 4) return false;
+    const char *at = Bytes.data() + Position;
+    const char lo = static_cast<char>(Marker & 0xFF), hi = static_cast<char>(Marker >> 8);
+    return at[0] == lo && at[1] == hi && at[2] == lo && at[3] == hi;
+  }
 
   // Writing.
   void Write(std::string_view Data) { Bytes.append(Data); }
   void WriteByte(uint8_t Value) { Bytes.push_back(static_cast<char>(Value)); }
-  void WriteWord(uint16_t Value);
+  void WriteWord(uint16_t Value) {
+    const char word[2] = {static_cast<char>(Value & 0xFF), static_cast<char>(Value >> 8)};
+    Bytes.append(word, 2);
+  }
   // Replaces the file at Path with the assembled bytes (temporary file in the
   // same folder, flushed, renamed over the old one; the old file's
   // permissions are kept, a link keeps pointing at it, a file that may not be
@@ -47,6 +65,10 @@ class TDataFile {
 
   std::string Bytes;
   size_t Position = 0;
+
+ private:
+  // Moves to the end and raises "Read beyond end of file".
+  [[noreturn]] void ReadBeyondEnd();
 };
 
 // True when Path names an existing file that is not a folder.

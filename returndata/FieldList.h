@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zm {
@@ -37,6 +38,7 @@ class TFieldList {
 
   // Appends (or inserts before Index) an entry with Text; returns its index.
   int Add(std::string Text);
+  void AddText(std::string_view Text) { Items.push_back(TFieldEntry{std::string(Text), nullptr}); }
   void Insert(int Index, std::string Text);
   // Removes entry Index with its attached list.
   void Delete(int Index);
@@ -50,6 +52,10 @@ class TFieldList {
 
   // The list attached to entry Index, or nullptr.
   TFieldList *Values(int Index) const;
+
+  // The entries in order, for the data file's walks.
+  std::vector<TFieldEntry>::const_iterator begin() const { return Items.begin(); }
+  std::vector<TFieldEntry>::const_iterator end() const { return Items.end(); }
 
   // Whole-entry access for the store and the data file.
   TFieldEntry &Entry(int Index);

@@ -67,8 +67,7 @@ size_t TFormFileObject::EntriesSize(const TFieldList &List) {
   while (!pending.empty()) {
     const TFieldList *list = pending.back();
     pending.pop_back();
-    for (int i = 0; i < list->Count(); ++i) {
-      const TFieldEntry &entry = list->Entry(i);
+    for (const TFieldEntry &entry : *list) {
       if (entry.Values) {
         size += 6;
         pending.push_back(entry.Values.get());
@@ -84,18 +83,18 @@ size_t TFormFileObject::EntriesSize(const TFieldList &List) {
 void TFormFileObject::WriteEntries(const TFieldList &List, int Worksheet, int Page) {
   struct Frame {
     const TFieldList *list;
-    int next;
+    size_t next;
   };
   std::vector<Frame> stack{{&List, 0}};
   TDataFile &file = *DataFile;
   while (!stack.empty()) {
     Frame &top = stack.back();
-    if (top.next >= top.list->Count()) {
+    if (top.next >= static_cast<size_t>(top.list->Count())) {
       stack.pop_back();
       continue;
     }
-    const TFieldEntry &entry = top.list->Entry(top.next++);
-    const int field = stack.front().next - 1;
+    const TFieldEntry &entry = top.list->begin()[static_cast<ptrdiff_t>(top.next++)];
+    const int field = static_cast<int>(stack.front().next) - 1;
     if (entry.Values) {
       if (entry.Values->Count() > TFieldList::MaxEntries)
         Refuse("the list of " + FieldName(Worksheet, Page, field) + " has more than 65535 entries");
@@ -119,6 +118,71 @@ void TFormFileObject::WriteEntries(const TFieldList &List, int Worksheet, int Pa
              " would read back as a worksheet page");
     file.WriteWord(static_cast<uint16_t>(text.size()));
     file.Write(text);
+  }
+}
+
+namespace {
+
+// Writes a kind and a number (in the machine's own byte order: keys are only
+// ever compared within one process) at Out; the position after them.
+char *PutKeyNumber(char *Out, char Kind, uint64_t Value) {
+  *Out = Kind;
+  std::memcpy(Out + 1, &Value, sizeof Value);
+  return Out + 1 + sizeof Value;
+}
+constexpr size_t KeyNumberSize = 1 + sizeof(uint64_t);
+
+// The entries of List (nested lists without recursion) into Key: every list
+// with its count, every text with its length.
+void AppendListKey(const TFieldList &List, std::string &Key) {
+  std::vector<const TFieldList *> pending{&List};
+  size_t size = KeyNumberSize;
+  while (!pending.empty()) {
+    const TFieldList *list = pending.back();
+    pending.pop_back();
+    for (const TFieldEntry &entry : *list) {
+      size += KeyNumberSize + entry.Text.size();
+      if (entry.Values) {
+        size += KeyNumberSize;
+        pending.push_back(entry.Values.get());
+      }
+    }
+  }
+  const size_t start = Key.size();
+  Key.resize(start + size);
+  char *out = PutKeyNumber(Key.data() + start, 'L', static_cast<uint64_t>(List.Count()));
+  pending.push_back(&List);
+  while (!pending.empty()) {
+    const TFieldList *list = pending.back();
+    pending.pop_back();
+    for (const TFieldEntry &entry : *list) {
+      // An entry with a list may hold a text too (the data file keeps only
+      // the list, but the text is what the field reads).
+      out = PutKeyNumber(out, 'T', entry.Text.size());
+      std::memcpy(out, entry.Text.data(), entry.Text.size());
+      out += entry.Text.size();
+      if (entry.Values) {
+        out = PutKeyNumber(out, 'L', static_cast<uint64_t>(entry.Values->Count()));
+        pending.push_back(entry.Values.get());
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void TFormFileObject::AppendContentKey(std::string &Key) const {
+  AppendListKey(Fields, Key);
+  for (size_t w = 0; w < Worksheets.size(); ++w) {
+    if (!Worksheets[w]) continue;
+    char head[2 * KeyNumberSize];
+    PutKeyNumber(PutKeyNumber(head, 'W', w), 'N', Worksheets[w]->size());
+    Key.append(head, sizeof head);
+    for (const auto &[p, page] : Worksheets[w]->Existing()) {
+      PutKeyNumber(head, 'P', static_cast<uint64_t>(p));
+      Key.append(head, KeyNumberSize);
+      AppendListKey(*page, Key);
+    }
   }
 }
 
@@ -191,14 +255,14 @@ void TFormFileObject::ReadEntry(TFieldList &List) {
       stack.back().list->Reserve(static_cast<int>(reserve));
       expected += static_cast<size_t>(count);
     } else {
-      uint16_t length = file.ReadWord();
-      std::string_view bytes = file.Read(length);
-      std::string text(bytes.data(), strnlen(bytes.data(), bytes.size()));
+      const uint16_t length = file.ReadWord();
+      const std::string_view bytes = file.Read(length);
+      const std::string_view text(bytes.data(), strnlen(bytes.data(), bytes.size()));
       if (stack.empty()) {
-        List.Add(std::move(text));
+        List.AddText(text);
         return;
       }
-      stack.back().list->Add(std::move(text));
+      stack.back().list->AddText(text);
       --stack.back().remaining;
       --expected;
     }

@@ -197,6 +197,10 @@ class TFormFileObject : public TBaseFormFileObject {
 
   bool LoadFromFile() override;
   bool SaveToFile() override;
+  // Appends the store's content to Key as one text: two stores hold the same
+  // fields, lists and worksheet pages exactly when their keys are equal.
+  // (Every text and list goes in with its length, so none run together.)
+  void AppendContentKey(std::string &Key) const;
 
   void SetFieldValue(int32_t FieldNo, const std::string &Value) override;
   void SetFieldYes(int32_t FieldNo) override;

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "fieldaccess/DLLRoutines.h"
 #include "fieldaccess/tests/di_fixture.h"
@@ -81,6 +83,24 @@ TEST_F(VerdictTest, AReturnOpenedAgainIsJudgedByItsOwnLines) {
   ASSERT_EQ(DoCommand(cmdOpen, (dir / "1234.FRM").c_str()), dsDone);
   EXPECT_EQ(DoCommand(cmdWriteELS, nullptr), dsNotValid);
   EXPECT_FALSE(fs::exists(dir / "1234.ELS"));
+}
+
+TEST_F(VerdictTest, AReturnOpenedAgainWritesTheLinesOfItsOwnFields) {
+  auto els = [&] {
+    EXPECT_EQ(DoCommand(cmdWriteELS, nullptr), dsDone);
+    std::ifstream in(dir / "1234.ELS", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string first = els();
+  ASSERT_EQ(DoCommand(cmdOpen, (dir / "1234.FRM").c_str()), dsDone);
+  EXPECT_EQ(els(), first);
+  CurrentReturn().SetFieldValue(diMinutesTaken, "16");
+  const std::string changed = els();
+  EXPECT_NE(changed.find("^FCT16\r\n"), std::string::npos);
+  ASSERT_EQ(DoCommand(cmdOpen, (dir / "1234.FRM").c_str()), dsDone);  // the file still holds 15
+  EXPECT_EQ(els(), first);
+  CurrentReturn().SetFieldValue(diMinutesTaken, "16");
+  EXPECT_EQ(els(), changed);
 }
 
 }  // namespace

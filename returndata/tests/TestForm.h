@@ -61,6 +61,7 @@ class TTestForm : public TFormFileObject {
   int Mismatches = 0;
 
   int FieldCount() const { return Fields.Count(); }
+  TFieldList &Store() { return Fields; }
   const TFieldList *Page() const { return CurrentPage; }
   const TWorksheet *Worksheet() const { return CurrentWorksheet; }
   size_t WorksheetSlots() const { return Worksheets.size(); }

@@ -250,3 +250,49 @@ TEST(Worksheets, ListingAWorksheetWithAGapRaises) {
 
 }  // namespace
 }  // namespace zm::test
+
+namespace zm::test {
+namespace {
+
+std::string KeyOf(const std::function<void(TTestForm &)> &Fill) {
+  auto form = TTestForm::Create();
+  Fill(*form);
+  std::string key;
+  form->AppendContentKey(key);
+  return key;
+}
+
+// Stores that read differently never share a key, however their texts and
+// lists would run together; stores filled alike always do.
+TEST(ContentKey, StoresThatReadDifferentlyHaveDifferentKeys) {
+  using TFill = std::function<void(TTestForm &)>;
+  const std::vector<TFill> stores{
+      [](TTestForm &) {},
+      [](TTestForm &f) { f.SetFieldValue(0, ""); },
+      [](TTestForm &f) { f.SetFieldValue(1, ""); },
+      [](TTestForm &f) { f.SetFieldValue(0, "ab"); },
+      [](TTestForm &f) { f.SetFieldValue(0, "a"), f.SetFieldValue(1, "b"); },
+      [](TTestForm &f) { f.SetFieldValue(0, std::string("a\0b", 3)); },
+      [](TTestForm &f) { f.GetMultiValue(0); },
+      [](TTestForm &f) { f.SetMultiValue(0, {"a", "b"}); },
+      [](TTestForm &f) { f.SetMultiValue(0, {"ab"}); },
+      [](TTestForm &f) { f.SetMultiValue(0, {"a"}), f.SetFieldValue(1, "b"); },
+      [](TTestForm &f) { f.GetMultiValue(0).AddValues(std::make_unique<TFieldList>()); },
+      // A text beside a list: the data file drops it, but the field reads it.
+      [](TTestForm &f) { f.GetMultiValue(0).Add("a"), f.Store().Put(0, "t"); },
+      [](TTestForm &f) { f.SelectWorksheetPage(0, 0); },
+      [](TTestForm &f) { f.SelectWorksheetPage(0, 1); },
+      [](TTestForm &f) { f.SelectWorksheetPage(1, 0); },
+      [](TTestForm &f) { f.SelectWorksheetPage(0, 0), f.SetFieldValue(500, "ab"); },
+      [](TTestForm &f) { f.SelectWorksheetPage(0, 0), f.SetFieldValue(0, "ab"); },
+  };
+  std::vector<std::string> keys;
+  for (const TFill &fill : stores) keys.push_back(KeyOf(fill));
+  for (size_t i = 0; i < keys.size(); ++i) {
+    EXPECT_EQ(KeyOf(stores[i]), keys[i]) << i;
+    for (size_t j = i + 1; j < keys.size(); ++j) EXPECT_NE(keys[i], keys[j]) << i << " and " << j;
+  }
+}
+
+}  // namespace
+}  // namespace zm::test
