@@ -17,10 +17,10 @@ namespace {
 // The one open return, from command 1 to command 4.
 std::unique_ptr<TDIFormFileObject> gCurrentReturn;
 
-// Whether the open return's ELS tag lines were built from its fields as they
-// are now. The lines depend on the fields alone, and every change of the
-// return from outside this file passes through CurrentReturn(), which
-// clears this; so commands 2 and 3 on an unchanged return build them once.
+// Whether the memo's lines (below) are those of the open return's fields as
+// they are now. The lines depend on the fields alone, and every change of
+// the return from outside this file passes through CurrentReturn(), which
+// clears this; so commands 2 and 3 on an unchanged return find them once.
 bool gLinesCurrent = false;
 
 // Why the open return must not be saved over its file: it was read from
@@ -66,7 +66,7 @@ struct TKeptController {
 };
 TKeptController gKept;
 
-// The kept controller with the open return's lines loaded (ReturnWithLines
+// The kept controller with the open return's lines loaded (CurrentLines
 // ran) and the test-return flag set.
 TDIFormValidation &LoadedController(bool TestReturn) {
   if (!gKept.Controller) gKept.Controller = std::make_unique<TDIFormValidation>();
@@ -80,33 +80,6 @@ TDIFormValidation &LoadedController(bool TestReturn) {
   return controller;
 }
 
-// The open return with its tag lines built from its fields (or taken from
-// the memo where the store's content is the one they were built from).
-TDIFormFileObject &ReturnWithLines() {
-  if (!gCurrentReturn) throw EDataFileNotInit();
-  TDIFormFileObject &ret = *gCurrentReturn;
-  if (gLinesCurrent) return ret;
-  gKeyScratch.clear();
-  ret.AppendContentKey(gKeyScratch);
-  if (gMemo.Known && gKeyScratch == gMemo.Key) {
-    ret.ELSLines = gMemo.Lines;
-  } else {
-    gMemo.Known = false;
-    ret.BuildELSData();  // raises for lines it cannot build: built again next time
-    // Building may add an empty list to the store: the key is the content
-    // after it, which building again leaves as it is.
-    gMemo.Key.clear();
-    ret.AppendContentKey(gMemo.Key);
-    if (gMemo.Generation == 0 || gMemo.Lines != ret.ELSLines || gMemo.Lines.Refused != ret.ELSLines.Refused) {
-      gMemo.Lines = ret.ELSLines;
-      ++gMemo.Generation;
-    }
-    gMemo.Known = true;
-  }
-  gLinesCurrent = true;
-  return ret;
-}
-
 void CloseReturn() {
   gLinesCurrent = false;
   gCurrentReturn.reset();
@@ -116,7 +89,7 @@ void CloseReturn() {
 int32_t OpenReturn(const char *Param) {
   // A null path is the empty text; a blank one names no file the return
   // could be saved to either.
-  if (Param == nullptr || Trim(Param).empty()) return dsNoPath;
+  if (Param == nullptr || TrimView(Param).empty()) return dsNoPath;
   CloseReturn();
   gCurrentReturn = TDIFormFileObject::Create();
   gCurrentReturn->FileName = Param;
@@ -147,8 +120,8 @@ int32_t SaveReturn() {
 // run starts with an empty findings list. The tag lines are built from the
 // fields first where they changed.
 bool RunValidation(bool StopOnFirstError, std::vector<std::string> *Messages) {
-  TDIFormFileObject &ret = ReturnWithLines();
-  TDIFormValidation &controller = LoadedController(ret.GetFieldBool(diTestReturn));
+  CurrentELSLines();
+  TDIFormValidation &controller = LoadedController(gCurrentReturn->GetFieldBool(diTestReturn));
   controller.StopOnFirstError = StopOnFirstError;
   const bool valid = controller.Validate();
   if (Messages) *Messages = controller.Messages;
@@ -158,8 +131,8 @@ bool RunValidation(bool StopOnFirstError, std::vector<std::string> *Messages) {
 // The verdict alone (commands 2 and 3): the last one when the run would be
 // given the same tag lines, flag and day, else a new run.
 bool ValidationVerdict() {
-  TDIFormFileObject &ret = ReturnWithLines();
-  const bool testReturn = ret.GetFieldBool(diTestReturn);
+  CurrentELSLines();
+  const bool testReturn = gCurrentReturn->GetFieldBool(diTestReturn);
   const TDate day = Today();
   if (gLastVerdict.Known && gLastVerdict.Generation == gMemo.Generation && gLastVerdict.TestReturn == testReturn &&
       gLastVerdict.Day == day)
@@ -175,6 +148,33 @@ bool ValidationVerdict() {
 
 }  // namespace
 
+// The tag lines of the open return's fields as they are now: built (the
+// memo then keeps them) or, where the store's content is the one the memo's
+// lines were built from, the memo's.
+const TELSLines &CurrentELSLines() {
+  if (!gCurrentReturn) throw EDataFileNotInit();
+  if (gLinesCurrent) return gMemo.Lines;
+  TDIFormFileObject &ret = *gCurrentReturn;
+  gKeyScratch.clear();
+  ret.AppendContentKey(gKeyScratch);
+  if (!gMemo.Known || gKeyScratch != gMemo.Key) {
+    gMemo.Known = false;
+    ret.BuildELSData();  // raises for lines it cannot build: built again next time
+    // Building may add an empty list to the store: the key is the content
+    // after it, which building again leaves as it is.
+    gMemo.Key.clear();
+    ret.AppendContentKey(gMemo.Key);
+    if (gMemo.Generation == 0 || gMemo.Lines != ret.ELSLines || gMemo.Lines.Refused != ret.ELSLines.Refused)
+      ++gMemo.Generation;
+    gMemo.Lines = std::move(ret.ELSLines);
+    ret.ELSLines.clear();
+    ret.ELSLines.Refused.clear();
+    gMemo.Known = true;
+  }
+  gLinesCurrent = true;
+  return gMemo.Lines;
+}
+
 TDIFormFileObject &CurrentReturn() {
   if (!gCurrentReturn) throw EDataFileNotInit();
   gLinesCurrent = false;  // the caller may change the return
@@ -189,11 +189,12 @@ bool ValidateAndWriteELS() {
   const std::string target = ELSFileName(ret.FileName);
   if (target == ret.FileName)
     throw Exception("The ELS file would replace the return's data file");
+  const TELSLines &lines = CurrentELSLines();
   std::string text;
   size_t size = 0;
-  for (const std::string &line : ret.ELSLines) size += line.size() + 2;
+  for (const std::string &line : lines) size += line.size() + 2;
   text.reserve(size);
-  for (const std::string &line : ret.ELSLines) {
+  for (const std::string &line : lines) {
     text += line;
     text += "\r\n";
   }
@@ -211,7 +212,11 @@ std::string ELSFileName(const std::string &FileName) {
   const size_t slash = FileName.rfind('/');
   const size_t dot = FileName.rfind('.');
   const bool hasExt = dot != std::string::npos && (slash == std::string::npos || dot > slash);
-  return (hasExt ? FileName.substr(0, dot) : FileName) + ".ELS";
+  const size_t keep = hasExt ? dot : FileName.size();
+  std::string name;
+  name.reserve(keep + 4);
+  name.append(FileName, 0, keep).append(".ELS");
+  return name;
 }
 
 int32_t DoCommand(int32_t Command, const char *Param) {

@@ -72,6 +72,12 @@ bool ValidateReturn();
 bool ValidateAndWriteELS();
 std::vector<std::string> CollectValidationErrors();
 
+// The ELS tag lines of the open return's fields as they are now (with the
+// tags whose values were refused), as the runs are given them. They are
+// built only after a change; a return opened again with the same content
+// as the last one has them at once. (The store's own ELSLines are not kept.)
+const TELSLines &CurrentELSLines();
+
 // The ELS file beside a data file: its extension replaced by ".ELS"
 // (appended when the name has none).
 std::string ELSFileName(const std::string &FileName);

@@ -28,9 +28,10 @@ struct Descriptor {
   }
 };
 
-std::string FolderOf(const std::string &path) {
-  size_t slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
+// The folder part of path ("." for a bare name).
+std::string_view FolderView(std::string_view path) {
+  const size_t slash = path.find_last_of('/');
+  if (slash == std::string_view::npos) return ".";
   if (slash == 0) return "/";
   return path.substr(0, slash);
 }
@@ -54,6 +55,7 @@ std::atomic<unsigned> gSerial{0};
 
 constexpr std::string_view TempHead = ".~zm-";
 constexpr size_t TempLength = 40;
+static_assert(TempLength == TempHead.size() + 4 * 9 - 1, "the head, then four parts of eight digits joined by dashes");
 
 uint32_t Hash(std::string_view text) {
   uint32_t h = 2166136261u;  // FNV-1a
@@ -91,8 +93,16 @@ std::string_view BaseOf(std::string_view path) {
 
 // The name (without its folder) of a temporary file of the file named base.
 std::string TemporaryBaseName(std::string_view base, pid_t owner, unsigned serial) {
-  return std::string(TempHead) + Hex8(Hash(base)) + "-" + Hex8(ProcessSpace()) + "-" +
-         Hex8(static_cast<uint32_t>(owner)) + "-" + Hex8(serial);
+  char name[TempLength + 1];  // room for a dash after every part
+  TempHead.copy(name, TempHead.size());
+  char *at = name + TempHead.size();
+  const uint32_t parts[4] = {Hash(base), ProcessSpace(), static_cast<uint32_t>(owner), serial};
+  for (uint32_t part : parts) {
+    for (int i = 7; i >= 0; --i, part >>= 4) at[i] = "0123456789abcdef"[part & 15];
+    at[8] = '-';
+    at += 9;
+  }
+  return std::string(name, TempLength);  // without the last part's dash
 }
 
 bool Alive(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
@@ -184,14 +194,15 @@ std::atomic<bool> gLinkByDescriptor{true};
 
 // Gives the unnamed file open at fd the name temp in the folder open at
 // dirFd: through the descriptor where the process may, else through its
-// /proc path (selfPath). 0 or -1 with errno, as linkat.
-int LinkUnnamed(int fd, const std::string &selfPath, int dirFd, const std::string &temp) {
+// /proc path. 0 or -1 with errno, as linkat.
+int LinkUnnamed(int fd, int dirFd, const std::string &temp) {
   if (gLinkByDescriptor) {
     if (::linkat(fd, "", dirFd, temp.c_str(), AT_EMPTY_PATH) == 0) return 0;
     if (errno != ENOENT && errno != EPERM && errno != EINVAL && errno != EACCES) return -1;
     gLinkByDescriptor = false;
   }
-  return ::linkat(AT_FDCWD, selfPath.c_str(), dirFd, temp.c_str(), AT_SYMLINK_FOLLOW);
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  return ::linkat(AT_FDCWD, self.c_str(), dirFd, temp.c_str(), AT_SYMLINK_FOLLOW);
 }
 
 // The file a save replaces, found: its folder open (every step of the save
@@ -219,10 +230,9 @@ bool WriteUnnamed(const TTarget &t, const struct stat *old, std::string_view con
     return false;
   }
   if ((err = Fill(f.fd, old, content, flush)) != 0) return false;
-  const std::string self = "/proc/self/fd/" + std::to_string(f.fd);
   for (int attempt = 0; attempt <= 100; ++attempt) {
     temp = TemporaryBaseName(t.base, Self(), gSerial++);
-    if (LinkUnnamed(f.fd, self, t.dir.fd, temp) == 0) {
+    if (LinkUnnamed(f.fd, t.dir.fd, temp) == 0) {
       const int fd = f.fd;
       f.fd = -1;
       if (::close(fd) != 0) {
@@ -260,7 +270,7 @@ bool WriteNamed(const TTarget &t, const struct stat *old, std::string_view conte
 }  // namespace
 
 std::string TemporaryFileName(const std::string &fileName, pid_t owner, unsigned serial) {
-  std::string folder = FolderOf(fileName);
+  std::string folder(FolderView(fileName));
   if (folder != "/") folder += "/";
   return folder + TemporaryBaseName(BaseOf(fileName), owner, serial);
 }
@@ -300,13 +310,13 @@ constexpr int MaxLinks = 40;
 // Opens folder for the steps of a save into t: for reading where the process
 // may (the folder can then be flushed and read), else as a path alone.
 // 0 or the errno.
-int OpenFolder(const std::string &folder, TTarget &t) {
+int OpenFolder(std::string_view folder, TTarget &t) {
   if (t.dir.fd >= 0 && folder == t.folder) return 0;
   if (t.dir.fd >= 0) ::close(t.dir.fd);
-  t.folder = folder;
-  t.dir.fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  t.folder.assign(folder);
+  t.dir.fd = ::open(t.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   t.flushable = t.dir.fd >= 0;
-  if (t.dir.fd < 0 && errno == EACCES) t.dir.fd = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (t.dir.fd < 0 && errno == EACCES) t.dir.fd = ::open(t.folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
   return t.dir.fd < 0 ? errno : 0;
 }
 
@@ -316,9 +326,10 @@ int OpenFolder(const std::string &folder, TTarget &t) {
 // same folder descriptor. 0, ELOOP for a loop of links, or the errno of a
 // folder that cannot be opened.
 int SaveTarget(const std::string &name, TTarget &t) {
-  std::string path = name;
+  std::string linked;  // where the links met so far lead
+  std::string_view path = name;
   for (int links = 0;; ++links) {
-    if (const int err = OpenFolder(FolderOf(path), t)) return err;
+    if (const int err = OpenFolder(FolderView(path), t)) return err;
     t.base = BaseOf(path);
     if (t.base.empty()) t.base = ".";  // a name ending in a slash names the folder itself
     t.found = ::fstatat(t.dir.fd, t.base.c_str(), &t.st, AT_SYMLINK_NOFOLLOW) == 0;
@@ -330,7 +341,8 @@ int SaveTarget(const std::string &name, TTarget &t) {
     target.resize(static_cast<size_t>(n));
     if (target.empty()) return ENOENT;
     if (target.front() != '/') target = t.folder + "/" + target;
-    path = std::move(target);
+    linked = std::move(target);
+    path = linked;
   }
 }
 

@@ -11,6 +11,7 @@
 
 #include "returndata/DataFile.h"
 #include "returndata/FormFileObject.h"
+#include "returndata/WalkStack.h"
 #include "base/Text.h"
 
 namespace zm {
@@ -63,7 +64,8 @@ void TFormFileObject::ReadHeader() {
 // depth counted without recursion).
 size_t TFormFileObject::EntriesSize(const TFieldList &List) {
   size_t size = 0;
-  std::vector<const TFieldList *> pending{&List};
+  TWalkStack<const TFieldList *> pending;
+  pending.push_back(&List);
   while (!pending.empty()) {
     const TFieldList *list = pending.back();
     pending.pop_back();
@@ -85,7 +87,8 @@ void TFormFileObject::WriteEntries(const TFieldList &List, int Worksheet, int Pa
     const TFieldList *list;
     size_t next;
   };
-  std::vector<Frame> stack{{&List, 0}};
+  TWalkStack<Frame> stack;
+  stack.push_back(Frame{&List, 0});
   TDataFile &file = *DataFile;
   while (!stack.empty()) {
     Frame &top = stack.back();
@@ -135,7 +138,8 @@ constexpr size_t KeyNumberSize = 1 + sizeof(uint64_t);
 // The entries of List (nested lists without recursion) into Key: every list
 // with its count, every text with its length.
 void AppendListKey(const TFieldList &List, std::string &Key) {
-  std::vector<const TFieldList *> pending{&List};
+  TWalkStack<const TFieldList *> pending;
+  pending.push_back(&List);
   size_t size = KeyNumberSize;
   while (!pending.empty()) {
     const TFieldList *list = pending.back();
@@ -210,7 +214,7 @@ void TFormFileObject::WriteWorksheets() {
 
 bool TFormFileObject::SaveToFile() {
   ErrorText.clear();
-  if (Trim(FileName).empty()) {
+  if (TrimView(FileName).empty()) {
     ErrorText = "No filename selected";
     return false;
   }
@@ -239,7 +243,7 @@ void TFormFileObject::ReadEntry(TFieldList &List) {
     std::unique_ptr<TFieldList> list;
     int remaining;
   };
-  std::vector<Frame> stack;
+  TWalkStack<Frame> stack;
   size_t expected = 0;  // entries the open lists still expect
   TDataFile &file = *DataFile;
   for (;;) {
@@ -293,7 +297,7 @@ void TFormFileObject::ReadWorksheetBlock() {
 
 bool TFormFileObject::LoadFromFile() {
   ErrorText.clear();
-  if (Trim(FileName).empty()) {
+  if (TrimView(FileName).empty()) {
     ErrorText = "No filename selected";
     return false;
   }

@@ -45,8 +45,8 @@ TEST_F(ELSInjectionTest, TheInjectedReturnIsInvalidAndWritesNoELSFile) {
 
   // The lines hold one caret each, at the start, and no line break: the claim
   // line of the value is not among them.
-  const std::vector<std::string> &lines = CurrentReturn().ELSLines;
-  EXPECT_EQ(CurrentReturn().ELSLines.Refused, std::vector<std::string>{"FQG"});
+  const TELSLines &lines = CurrentELSLines();
+  EXPECT_EQ(lines.Refused, std::vector<std::string>{"FQG"});
   for (const std::string &line : lines) EXPECT_EQ(line.find_first_of("^\r\n", 1), std::string::npos) << line;
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "^GLUFISH"), 0);
 
@@ -84,7 +84,7 @@ TEST_F(ELSInjectionTest, EveryLineBreakingCharacterIsRefusedWhereverItStands) {
   claims.Put(2, "99\n^GLW1");
   EXPECT_EQ(DoCommand(cmdWriteELS, nullptr), dsNotValid);
   EXPECT_FALSE(fs::exists(dir / "77.ELS"));
-  const std::vector<std::string> &lines = CurrentReturn().ELSLines;
+  const TELSLines &lines = CurrentELSLines();
   EXPECT_NE(std::find(lines.begin(), lines.end(), "^GLW"), lines.end());
 }
 

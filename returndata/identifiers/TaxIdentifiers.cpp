@@ -68,10 +68,11 @@ double PowerOf(int32_t Base, int32_t Exponent) {
 }
 
 std::string KeepChars(std::string_view Text, TCharSet CharSet) {
-  std::string result;
-  result.reserve(Text.size());
+  std::string result(Text.size(), '\0');
+  size_t kept = 0;
   for (char c : Text)
-    if (CharSet.Contains(static_cast<unsigned char>(c))) result += c;
+    if (CharSet.Contains(static_cast<unsigned char>(c))) result[kept++] = c;
+  result.resize(kept);
   return result;
 }
 
