@@ -11,6 +11,14 @@ namespace {
 // Claim-line codes keep only the characters "A" to "z" (codes 65 to 122).
 constexpr TCharSet ClaimCodeChars = TCharSet::Range(65, 122);
 
+// Code with only the characters "A" to "z" kept: Code itself where it has
+// no others (as almost every code), else the kept characters in Scratch.
+std::string_view ClaimCode(const std::string &Code, std::string &Scratch) {
+  for (char c : Code)
+    if (!ClaimCodeChars.Contains(static_cast<unsigned char>(c))) return Scratch = KeepChars(Code, ClaimCodeChars);
+  return Code;
+}
+
 }  // namespace
 
 TDIFormFileObject::TDIFormFileObject() { Signature = DISignature; }
@@ -53,13 +61,14 @@ void TDIFormFileObject::AddELSTags() {
   const TFieldList &claims = GetMultiValue(diClaimLines);
   const int lines = claims.Count() / 3;
   ELSLines.reserve(ELSLines.size() + static_cast<size_t>(3 * lines + 3));
-  for (int i = 0; i < lines; ++i) {
-    const std::string &activity = claims[3 * i];
-    const std::string &fuel = claims[3 * i + 1];
-    const std::string &quantity = claims[3 * i + 2];
+  std::string scratch;
+  for (auto cell = claims.begin(); cell != claims.begin() + 3 * lines; cell += 3) {
+    const std::string &activity = cell[0].Text;
+    const std::string &fuel = cell[1].Text;
+    const std::string &quantity = cell[2].Text;
     if (activity.empty() && fuel.empty() && quantity.empty()) continue;
-    AddTag("GLU", KeepChars(activity, ClaimCodeChars));
-    AddTag("GLV", KeepChars(fuel, ClaimCodeChars));
+    AddTag("GLU", ClaimCode(activity, scratch));
+    AddTag("GLV", ClaimCode(fuel, scratch));
     AddTag("GLW", quantity);
   }
   AddTag("FGO", GetFieldValue(diDeclarationDate));

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zm {
@@ -16,6 +17,10 @@ class TFieldList;
 
 // One entry: a text and, for a multi-value field, an attached list.
 struct TFieldEntry {
+  TFieldEntry() = default;
+  explicit TFieldEntry(std::string_view T) : Text(T) {}
+  TFieldEntry(std::string T, std::unique_ptr<TFieldList> V) : Text(std::move(T)), Values(std::move(V)) {}
+
   std::string Text;
   std::unique_ptr<TFieldList> Values;
 };
@@ -38,7 +43,7 @@ class TFieldList {
 
   // Appends (or inserts before Index) an entry with Text; returns its index.
   int Add(std::string Text);
-  void AddText(std::string_view Text) { Items.push_back(TFieldEntry{std::string(Text), nullptr}); }
+  void AddText(std::string_view Text) { Items.emplace_back(Text); }
   void Insert(int Index, std::string Text);
   // Removes entry Index with its attached list.
   void Delete(int Index);

@@ -89,7 +89,16 @@ void TFormFileObject::WriteEntries(const TFieldList &List, int Worksheet, int Pa
   };
   TWalkStack<Frame> stack;
   stack.push_back(Frame{&List, 0});
-  TDataFile &file = *DataFile;
+  // The entries' room is made at once and written in place.
+  std::string &bytes = DataFile->Bytes;
+  const size_t start = bytes.size();
+  bytes.resize(start + EntriesSize(List));
+  char *out = bytes.data() + start;
+  auto putWord = [&out](uint16_t Value) {
+    out[0] = static_cast<char>(Value & 0xFF);
+    out[1] = static_cast<char>(Value >> 8);
+    out += 2;
+  };
   while (!stack.empty()) {
     Frame &top = stack.back();
     if (top.next >= static_cast<size_t>(top.list->Count())) {
@@ -101,9 +110,9 @@ void TFormFileObject::WriteEntries(const TFieldList &List, int Worksheet, int Pa
     if (entry.Values) {
       if (entry.Values->Count() > TFieldList::MaxEntries)
         Refuse("the list of " + FieldName(Worksheet, Page, field) + " has more than 65535 entries");
-      file.WriteWord(MultiValueMarker);
-      file.WriteWord(MultiValueMarker);
-      file.WriteWord(static_cast<uint16_t>(entry.Values->Count()));
+      putWord(MultiValueMarker);
+      putWord(MultiValueMarker);
+      putWord(static_cast<uint16_t>(entry.Values->Count()));
       stack.push_back(Frame{entry.Values.get(), 0});
       continue;
     }
@@ -119,8 +128,9 @@ void TFormFileObject::WriteEntries(const TFieldList &List, int Worksheet, int Pa
         StartsWith2(text, '\xFF'))
       Refuse("the text of " + FieldName(Worksheet, Page, field) +
              " would read back as a worksheet page");
-    file.WriteWord(static_cast<uint16_t>(text.size()));
-    file.Write(text);
+    putWord(static_cast<uint16_t>(text.size()));
+    std::memcpy(out, text.data(), text.size());
+    out += text.size();
   }
 }
 
@@ -239,13 +249,19 @@ bool TFormFileObject::SaveToFile() {
 // Reads one entry; lists nested to any depth are read without recursion. A
 // list is attached to its parent only once all its entries are read.
 void TFormFileObject::ReadEntry(TFieldList &List) {
+  TDataFile &file = *DataFile;
+  if (!file.PeekMarker(MultiValueMarker)) {  // a text, as most entries are
+    const uint16_t length = file.ReadWord();
+    const std::string_view bytes = file.Read(length);
+    List.AddText(std::string_view(bytes.data(), strnlen(bytes.data(), bytes.size())));
+    return;
+  }
   struct Frame {
     std::unique_ptr<TFieldList> list;
     int remaining;
   };
   TWalkStack<Frame> stack;
   size_t expected = 0;  // entries the open lists still expect
-  TDataFile &file = *DataFile;
   for (;;) {
     if (file.PeekMarker(MultiValueMarker)) {
       file.Skip(4);
