@@ -160,10 +160,9 @@ const TELSLines &CurrentELSLines() {
   if (!gMemo.Known || gKeyScratch != gMemo.Key) {
     gMemo.Known = false;
     ret.BuildELSData();  // raises for lines it cannot build: built again next time
-    // Building may add an empty list to the store: the key is the content
-    // after it, which building again leaves as it is.
-    gMemo.Key.clear();
-    ret.AppendContentKey(gMemo.Key);
+    // The lines are those of the content before building (which may add an
+    // empty list to the store): that content is their key.
+    gMemo.Key.swap(gKeyScratch);
     if (gMemo.Generation == 0 || gMemo.Lines != ret.ELSLines || gMemo.Lines.Refused != ret.ELSLines.Refused)
       ++gMemo.Generation;
     gMemo.Lines = std::move(ret.ELSLines);
