@@ -2,6 +2,7 @@
 #include "fieldaccess/DLLRoutines.h"
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 #include "fieldaccess/ReplaceFile.h"
@@ -189,13 +190,15 @@ bool ValidateAndWriteELS() {
   if (target == ret.FileName)
     throw Exception("The ELS file would replace the return's data file");
   const TELSLines &lines = CurrentELSLines();
-  std::string text;
   size_t size = 0;
   for (const std::string &line : lines) size += line.size() + 2;
-  text.reserve(size);
+  std::string text(size, '\0');
+  char *out = text.data();
   for (const std::string &line : lines) {
-    text += line;
-    text += "\r\n";
+    std::memcpy(out, line.data(), line.size());
+    out += line.size();
+    *out++ = '\r';
+    *out++ = '\n';
   }
   ReplaceFile(target, text);
   return true;
