@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,6 +13,40 @@
 namespace zm {
 
 class TTagItemList;
+
+// Whether A and B hold the same characters. The texts of tag items are a few
+// characters long: compared eight (or four) at a time in place, without a
+// call of memcmp.
+inline bool SameShortText(std::string_view A, std::string_view B) {
+  const size_t n = A.size();
+  if (n != B.size()) return false;
+  const char *a = A.data(), *b = B.data();
+  if (n >= 8) {
+    uint64_t x, y;
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+      std::memcpy(&x, a + i, 8);
+      std::memcpy(&y, b + i, 8);
+      if (x != y) return false;
+    }
+    if (i == n) return true;
+    // The last eight characters, overlapping those compared.
+    std::memcpy(&x, a + n - 8, 8);
+    std::memcpy(&y, b + n - 8, 8);
+    return x == y;
+  }
+  if (n >= 4) {  // the first four and the last four, overlapping
+    uint32_t x, y, u, v;
+    std::memcpy(&x, a, 4);
+    std::memcpy(&y, b, 4);
+    std::memcpy(&u, a + n - 4, 4);
+    std::memcpy(&v, b + n - 4, 4);
+    return x == y && u == v;
+  }
+  for (size_t i = 0; i < n; ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
 
 // One parsed tag: "^" + three-character tag + value.
 class TTagItemDetail {
@@ -28,7 +64,7 @@ class TTagItemDetail {
   }
   // Sets Text to Source, copying only where they differ.
   static void SetText(std::string &Text, std::string_view Source) {
-    if (std::string_view(Text) != Source) Text.assign(Source);
+    if (!SameShortText(Text, Source)) Text.assign(Source);
   }
   void Clear();
   // The item after this one in its Owner; none when last or without owner.

@@ -24,22 +24,39 @@ bool StartsWithUpper(const std::string &Line, std::string_view Head) {
   return true;
 }
 
-// Whether Text holds "^", CR or LF: eight characters at a time, each
-// compared with the three in every byte at once.
-bool HasBreakChar(std::string_view Text) {
+// Whether Line holds "^", CR or LF after its first character: eight
+// characters at a time, each compared with the three in every byte at once.
+// A line of eight or more is read in words, the last one overlapping the
+// one before (the first character made harmless); a shorter line character
+// by character.
+bool HasBreakCharAfterFirst(std::string_view Line) {
   constexpr uint64_t Ones = 0x0101010101010101u, Highs = 0x8080808080808080u;
   // Whether some byte of W is zero.
   auto AnyZero = [](uint64_t W) { return ((W - Ones) & ~W & Highs) != 0; };
-  const char *P = Text.data();
-  size_t n = Text.size();
-  for (; n >= 8; P += 8, n -= 8) {
-    uint64_t W;
-    std::memcpy(&W, P, 8);
-    if (AnyZero(W ^ ('^' * Ones)) || AnyZero(W ^ ('\r' * Ones)) || AnyZero(W ^ ('\n' * Ones))) return true;
+  auto AnyBreak = [&](uint64_t W) {
+    return AnyZero(W ^ ('^' * Ones)) || AnyZero(W ^ ('\r' * Ones)) || AnyZero(W ^ ('\n' * Ones));
+  };
+  const char *P = Line.data();
+  const size_t n = Line.size();
+  if (n < 8) {
+    for (size_t i = 1; i < n; ++i)
+      if (P[i] == '^' || P[i] == '\r' || P[i] == '\n') return true;
+    return false;
   }
-  for (; n > 0; ++P, --n)
-    if (*P == '^' || *P == '\r' || *P == '\n') return true;
-  return false;
+  char First[8];
+  std::memcpy(First, P, 8);
+  First[0] = ' ';
+  uint64_t W;
+  std::memcpy(&W, First, 8);
+  if (AnyBreak(W)) return true;
+  size_t i = 8;
+  for (; i + 8 <= n; i += 8) {
+    std::memcpy(&W, P + i, 8);
+    if (AnyBreak(W)) return true;
+  }
+  if (i == n) return false;
+  std::memcpy(&W, P + n - 8, 8);  // n > 8 here: the first character is not among these
+  return AnyBreak(W);
 }
 
 }  // namespace
@@ -188,7 +205,7 @@ void TValidationControl::ParseTagText() {
     const std::string_view Chars(Line);
     // The usual line, "^", a three-character tag and a value without "^", CR
     // or LF, is taken whole.
-    if (Chars.size() >= 4 && Chars[0] == '^' && !HasBreakChar(Chars.substr(1))) {
+    if (Chars.size() >= 4 && Chars[0] == '^' && !HasBreakCharAfterFirst(Chars)) {
       if (Pending()) Emit(false);
       LineTag = Chars.substr(1, 3);
       LineValue = Chars.substr(4);

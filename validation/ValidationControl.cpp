@@ -64,6 +64,10 @@ std::shared_ptr<const TValidationControl::TSpecTables> TValidationControl::MakeS
     else
       T->Others.push_back(Entry);
     T->EntryCodes.emplace_back(ResolveCodes(Entry->VRules, false), ResolveCodes(Entry->NRules, true));
+    const auto &[VCodes, MCodes] = T->EntryCodes.back();
+    T->EntryPerItemCodes.emplace_back(PerItemCodes(VCodes), PerItemCodes(MCodes));
+    const auto &[VPerItem, MPerItem] = T->EntryPerItemCodes.back();
+    T->EntryHasGroupCodes.push_back(VPerItem.size() != VCodes.size() || MPerItem.size() != MCodes.size());
     T->Entries.push_back(Entry);
   }
   return T;

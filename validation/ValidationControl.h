@@ -199,7 +199,15 @@ class TValidationControl {
   };
   using TResolvedCodes = std::vector<TResolvedCode>;
   static TResolvedCodes ResolveCodes(const std::vector<std::string> &Codes, bool Notes);
+  // The codes of the list that do not run once per group.
+  static TResolvedCodes PerItemCodes(const TResolvedCodes &Codes);
   void RunResolved(const TTagItemDetail &Item, const TResolvedCodes &Codes, bool Notes);
+  // Runs an entry's list on an item of the current group: once every code
+  // of the list that runs once per group has run in this group and none of
+  // the group's kept messages is a finding, such codes add nothing and only
+  // the others run. RanFor holds the group the list last ran whole in.
+  void RunGroupCodes(const TTagItemDetail &Item, const TResolvedCodes &Codes, const TResolvedCodes &PerItem,
+                     uint64_t &RanFor, bool Notes);
   // Runs the V codes, then the notes, of specification entry SpecIndex.
   void RunEntryCodes(const TTagItemDetail &Item, int SpecIndex);
 
@@ -224,6 +232,11 @@ class TValidationControl {
   // Every group (and every discarding of one) takes a new number.
   std::vector<std::pair<uint64_t, std::string>> FGroupResults;
   uint64_t FGroupNumber = 1;
+  // The number of the last group for which a kept message was not empty.
+  uint64_t FGroupFindingsFor = 0;
+  // For each entry's V codes and notes (2 * entry, 2 * entry + 1): the
+  // number of the group in which the list last ran whole (RunGroupCodes).
+  std::vector<uint64_t> FEntryGroupRuns;
   // The finding texts of Messages upper-cased, for AddError's test whether a
   // text is listed; they stand for the first FListedCount entries.
   std::unordered_set<std::string> FListed;
@@ -294,6 +307,10 @@ struct TValidationControl::TSpecTables {
   std::vector<const TELSFormSpecDetail *> Others;
   // The V codes and the notes of each entry, resolved once.
   std::vector<std::pair<TResolvedCodes, TResolvedCodes>> EntryCodes;
+  // ... and of those the codes that do not run once per group (PerItemCodes).
+  std::vector<std::pair<TResolvedCodes, TResolvedCodes>> EntryPerItemCodes;
+  // Whether any of an entry's codes runs once per group.
+  std::vector<bool> EntryHasGroupCodes;
   // The entries in order.
   std::vector<const TELSFormSpecDetail *> Entries;
 };

@@ -40,6 +40,30 @@ TEST(TagParsing, SplitsTextIntoItems) {
   }
 }
 
+// A "^" or LF anywhere after the first character of a line, in lines of
+// every length around the eight characters read at once: each "^" starts an
+// item, each LF is dropped.
+TEST(TagParsing, BreaksAtEveryPlaceOfALine) {
+  for (size_t Length = 5; Length <= 20; ++Length)
+    for (size_t At = 4; At < Length; ++At) {
+      std::string Line = "^GSN" + std::string(Length - 4, 'v');
+      Line[At] = '\n';
+      auto V = MakeController();
+      V.LoadTagFile({Line});
+      EXPECT_EQ(TagsAndValues(V.Items), (std::vector<std::pair<std::string, std::string>>{
+                                            {"GSN", std::string(Length - 5, 'v')}}))
+          << Length << " " << At;
+      if (At + 3 >= Length) continue;  // a tag needs three characters
+      Line = "^GSN" + std::string(Length - 4, 'v');
+      Line[At] = '^';
+      V.LoadTagFile({Line});
+      EXPECT_EQ(TagsAndValues(V.Items), (std::vector<std::pair<std::string, std::string>>{
+                                            {"GSN", std::string(At - 4, 'v')},
+                                            {"vvv", std::string(Length - At - 4, 'v')}}))
+          << Length << " " << At;
+    }
+}
+
 TEST(TagParsing, DescriptionsComeFromTheSpecification) {
   auto V = MakeController();
   V.LoadTagFile({"^AWRDI", "^awrDI", "^QQQ", "^ZZZ", "^ZZZ"});
