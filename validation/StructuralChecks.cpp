@@ -83,7 +83,7 @@ class TValidValueIndex {
   // Up to eight characters as one number (the rest zero).
   static uint64_t Packed(std::string_view Text) {
     uint64_t Key = 0;
-    if (!Text.empty()) std::memcpy(&Key, Text.data(), Text.size());
+    for (size_t i = 0; i < Text.size(); ++i) Key |= uint64_t{static_cast<unsigned char>(Text[i])} << (8 * i);
     return Key;
   }
   const TF05ValidValuesList &FList;
@@ -156,7 +156,7 @@ void TValidationControl::CheckDuplicateTags() {
     if (Tag.size() == 3) {
       const uint32_t Key = RunKey(i);
       if (FRunTagsReady) {
-        if (FRunFirstByKey.Find(Key) == Items.Items(i)) continue;
+        if (RunFirstByKey().Find(Key) == Items.Items(i)) continue;
       } else if (std::find(SeenPacked.begin(), SeenPacked.end(), Key) == SeenPacked.end()) {
         SeenPacked.push_back(Key);
         continue;
@@ -187,7 +187,9 @@ bool TValidationControl::EveryValueFilled(std::string_view Tag) {
   const uint32_t *Keys = FRunTagsReady ? FRunKeys.data() : nullptr;
   for (int i = 0; i < Items.Count(); ++i) {
     if ((Keys ? Keys[i] : RunKey(i)) != Key) continue;
-    if (TrimView(Items.Items(i)->Value).empty()) return false;
+    const std::string &Value = Items.Items(i)->Value;
+    // A value that begins with a character above the blank is not blank.
+    if ((Value.empty() || static_cast<unsigned char>(Value[0]) <= ' ') && TrimView(Value).empty()) return false;
     Any = true;
   }
   return Any;

@@ -125,10 +125,7 @@ TTagItemList *TAssociatedGroupList::NewRow() {
   return AddRow(std::move(Row));
 }
 
-TTagItemList *TAssociatedGroupList::Rows(int Index) const {
-  if (Index < 0 || Index >= RowCount()) throw EListError::IndexError(Index);
-  return FRows[static_cast<size_t>(Index)].get();
-}
+void TAssociatedGroupList::RaiseIndexError(int Index) { throw EListError::IndexError(Index); }
 
 void TAssociatedGroupList::AddToRow(const TTagItemDetail &Item, int RowNumber) {
   if (RowNumber < 0) throw EListError::IndexError(RowNumber);
@@ -167,8 +164,20 @@ const std::vector<std::string> &TAssociatedGroupList::TagValues(std::string_view
   // The texts of the last column of the tag are set anew, keeping their storage.
   std::vector<std::string> &Column = FValueLists[static_cast<size_t>(Pos)];
   Column.resize(FRows.size());
+  // The usual tag compared as one number.
+  const bool Packed = Tag.size() == 3;
+  const uint32_t Key = Packed ? PackTag(Tag) : 0;
   for (size_t r = 0; r < FRows.size(); ++r) {
-    const TTagItemDetail *Item = FRows[r]->FindTag(Tag);
+    const TTagItemList &Row = *FRows[r];
+    const TTagItemDetail *Item = nullptr;
+    if (!Packed) {
+      Item = Row.FindTag(Tag);
+    } else {
+      for (int i = 0; i < Row.Count() && !Item; ++i) {
+        const TTagItemDetail *Candidate = Row.Items(i);
+        if (Candidate->Tag.size() == 3 && PackTag(Candidate->Tag) == Key) Item = Candidate;
+      }
+    }
     if (Item)
       TTagItemDetail::SetText(Column[r], Item->Value);
     else

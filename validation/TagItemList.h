@@ -140,7 +140,10 @@ class TAssociatedGroupList {
   TTagItemList *AddRow(std::unique_ptr<TTagItemList> Row);
   TTagItemList *NewRow();
   int RowCount() const { return static_cast<int>(FRows.size()); }
-  TTagItemList *Rows(int Index) const;  // EListError out of range
+  TTagItemList *Rows(int Index) const {  // EListError out of range
+    if (Index < 0 || Index >= RowCount()) RaiseIndexError(Index);
+    return FRows[static_cast<size_t>(Index)].get();
+  }
   // Appends a copy of Item to row RowNumber, adding empty rows up to it.
   void AddToRow(const TTagItemDetail &Item, int RowNumber);
   // Removes the rows; TagNames, CurrentRow and the value lists stay. The
@@ -159,6 +162,7 @@ class TAssociatedGroupList {
   std::vector<std::unique_ptr<TTagItemList>> FRows;
   std::vector<std::unique_ptr<TTagItemList>> FSpareRows;  // emptied rows for NewRow
   std::vector<std::vector<std::string>> FValueLists;
+  [[noreturn]] static void RaiseIndexError(int Index);
 };
 
 }  // namespace zm

@@ -17,13 +17,15 @@ inline uint32_t PackTag(std::string_view Tag) {
          static_cast<uint32_t>(static_cast<unsigned char>(Tag[2]));
 }
 
-// The same with the ASCII letters upper-cased.
+// The same with the ASCII letters upper-cased: the three bytes at once, a
+// byte below 0x80 from "a" to "z" losing its 0x20.
 inline uint32_t PackUpperTag(std::string_view Tag) {
-  auto Up = [](char C) {
-    if (C >= 'a' && C <= 'z') C = static_cast<char>(C - 'a' + 'A');
-    return static_cast<uint32_t>(static_cast<unsigned char>(C));
-  };
-  return Up(Tag[0]) << 16 | Up(Tag[1]) << 8 | Up(Tag[2]);
+  const uint32_t K = PackTag(Tag);
+  const uint32_t Low7 = K & 0x7F7F7Fu;
+  const uint32_t FromA = Low7 + 0x1F1F1Fu;  // 0x80 set where the byte is "a" or above
+  const uint32_t PastZ = Low7 + 0x050505u;  // 0x80 set where the byte is above "z"
+  const uint32_t Lower = FromA & ~PastZ & ~K & 0x808080u;
+  return K ^ (Lower >> 2);
 }
 
 // A small hash table from packed tags to entries (never null), filled once

@@ -94,7 +94,7 @@ void TValidationControl::LoadTagFile(const TELSLines &Lines) {
     }
     if (ScheduleName.empty()) {
       if (Count < TagLines.size())
-        TagLines[Count].assign(Line);
+        TTagItemDetail::SetText(TagLines[Count], Line);  // an unchanged line is not copied
       else
         TagLines.push_back(Line);
       ++Count;

@@ -98,7 +98,7 @@ void TValidationControl::IndexRunTags() {
   FRunEntries.reserve(static_cast<size_t>(Items.Count()));
   FRunKeys.clear();
   FRunKeys.reserve(static_cast<size_t>(Items.Count()));
-  FRunFirstByKey.Reset(static_cast<size_t>(Items.Count()));
+  bool Upper = true;  // no lower-case letter in a three-character tag so far
   for (int i = 0; i < Items.Count(); ++i) {
     TTagItemDetail *Item = Items.Items(i);
     if (Item->Tag.size() != 3) {
@@ -113,21 +113,18 @@ void TValidationControl::IndexRunTags() {
     const size_t At = static_cast<size_t>(i);
     FRunEntries.push_back(At < FParsedEntries.size() && FParsedEntries[At].first == Key ? FParsedEntries[At].second
                                                                                         : SpecEntry(Item->Tag));
-    const uint32_t Upper = PackUpperTag(Item->Tag);
-    FRunKeys.push_back(Upper);
-    FRunFirstByKey.AddFirst(Upper, Item);
+    const uint32_t UpperKey = PackUpperTag(Item->Tag);
+    FRunKeys.push_back(UpperKey);
+    Upper = Upper && UpperKey == Key;
+  }
+  // Only tags with lower-case letters need a table of their own.
+  FRunTagsUpper = Upper;
+  if (!Upper) {
+    FRunFirstByKey.Reset(static_cast<size_t>(Items.Count()));
+    for (int i = 0; i < Items.Count(); ++i)
+      if (FRunKeys[static_cast<size_t>(i)] != NoRunKey) FRunFirstByKey.AddFirst(FRunKeys[static_cast<size_t>(i)], Items.Items(i));
   }
   FRunTagsReady = true;
-}
-
-uint32_t TValidationControl::RunKey(int Index) const {
-  if (FRunTagsReady) return FRunKeys[static_cast<size_t>(Index)];
-  const std::string &Tag = Items.Items(Index)->Tag;
-  return Tag.size() == 3 ? PackUpperTag(Tag) : NoRunKey;
-}
-
-const TELSFormSpecDetail *TValidationControl::RunEntry(int Index) const {
-  return FRunTagsReady ? FRunEntries[static_cast<size_t>(Index)] : SpecEntry(Items.Items(Index)->Tag);
 }
 
 bool TValidationControl::Validate() {

@@ -270,15 +270,25 @@ class TValidationControl {
   // ... and the specification's entry of each item (none for an unknown tag).
   std::vector<const TELSFormSpecDetail *> FRunEntries;
   bool FRunTagsReady = false;
-  const TELSFormSpecDetail *RunEntry(int Index) const;
+  const TELSFormSpecDetail *RunEntry(int Index) const {
+    return FRunTagsReady ? FRunEntries[static_cast<size_t>(Index)] : SpecEntry(Items.Items(Index)->Tag);
+  }
   // ... and each item's three-character tag packed upper-cased (NoRunKey for
   // a tag of another length).
   static constexpr uint32_t NoRunKey = 0xFFFFFFFFu;
   std::vector<uint32_t> FRunKeys;
-  uint32_t RunKey(int Index) const;
+  uint32_t RunKey(int Index) const {
+    if (FRunTagsReady) return FRunKeys[static_cast<size_t>(Index)];
+    const std::string &Tag = Items.Items(Index)->Tag;
+    return Tag.size() == 3 ? PackUpperTag(Tag) : NoRunKey;
+  }
   // ... and whether each item is the first of its tag without regard to
-  // case (the first item of each packed upper-cased tag, by that key).
+  // case (the first item of each packed upper-cased tag, by that key). Where
+  // no tag of the run has a lower-case letter that is FRunTags itself, and
+  // this table stays empty.
   TTagTable<TTagItemDetail> FRunFirstByKey;
+  bool FRunTagsUpper = false;
+  const TTagTable<TTagItemDetail> &RunFirstByKey() const { return FRunTagsUpper ? FRunTags : FRunFirstByKey; }
   // The specification's entry of each item the last parse made, with the
   // packed tag it was found for (NoRunKey: none looked up).
   std::vector<std::pair<uint32_t, const TELSFormSpecDetail *>> FParsedEntries;

@@ -5,6 +5,7 @@
 #include "TestControllers.h"
 #include "validation/ScheduleValidation.h"
 #include "validation/TagItemList.h"
+#include "validation/TagKey.h"
 #include "validation/TagMultiValueList.h"
 
 namespace zm {
@@ -62,6 +63,21 @@ TEST(TagParsing, BreaksAtEveryPlaceOfALine) {
                                             {"vvv", std::string(Length - At - 4, 'v')}}))
           << Length << " " << At;
     }
+}
+
+// Packed upper-cased tags: only the ASCII letters "a" to "z" change, at
+// every place of the tag, whatever the other two characters are.
+TEST(TagKeys, PackedUpperCaseChangesOnlyAsciiLetters) {
+  for (int Byte = 0; Byte < 256; ++Byte)
+    for (size_t At = 0; At < 3; ++At)
+      for (const char *Others : {"AAA", "zzz", "\x80\xFF`", "{@~"}) {
+        std::string Tag = Others;
+        Tag[At] = static_cast<char>(Byte);
+        std::string Upper = Tag;
+        for (char &C : Upper)
+          if (C >= 'a' && C <= 'z') C = static_cast<char>(C - 'a' + 'A');
+        EXPECT_EQ(PackUpperTag(Tag), PackTag(Upper)) << Byte << " " << At << " " << Others;
+      }
 }
 
 TEST(TagParsing, DescriptionsComeFromTheSpecification) {
