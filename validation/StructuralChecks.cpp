@@ -80,10 +80,19 @@ class TValidValueIndex {
     bool Short;  // plain, and every element held in Packed
     std::vector<std::pair<uint64_t, size_t>> Packed;  // each element's characters and size
   };
-  // Up to eight characters as one number (the rest zero).
+  // Up to eight characters as one number, the same for texts of one size
+  // only when their characters are the same: from four characters on the
+  // first four and the last four (overlapping), else each character.
   static uint64_t Packed(std::string_view Text) {
+    const size_t n = Text.size();
+    if (n >= 4) {
+      uint32_t First, Last;
+      std::memcpy(&First, Text.data(), 4);
+      std::memcpy(&Last, Text.data() + n - 4, 4);
+      return uint64_t{First} | uint64_t{Last} << 32;
+    }
     uint64_t Key = 0;
-    for (size_t i = 0; i < Text.size(); ++i) Key |= uint64_t{static_cast<unsigned char>(Text[i])} << (8 * i);
+    for (size_t i = 0; i < n; ++i) Key |= uint64_t{static_cast<unsigned char>(Text[i])} << (8 * i);
     return Key;
   }
   const TF05ValidValuesList &FList;
@@ -156,7 +165,7 @@ void TValidationControl::CheckDuplicateTags() {
     if (Tag.size() == 3) {
       const uint32_t Key = RunKey(i);
       if (FRunTagsReady) {
-        if (RunFirstByKey().Find(Key) == Items.Items(i)) continue;
+        if (FRunFirst[static_cast<size_t>(i)]) continue;
       } else if (std::find(SeenPacked.begin(), SeenPacked.end(), Key) == SeenPacked.end()) {
         SeenPacked.push_back(Key);
         continue;
@@ -339,6 +348,8 @@ void TValidationControl::BuildGroup(int SpecIndex) {
     }
   int Row = 0;
   int Next = 0;
+  TTagItemList *Target = nullptr;  // the list of row TargetRow
+  int TargetRow = -1;
   for (int j = Start; j <= Last; ++j) {
     const TTagItemDetail *Item = Items.Items(j);
     const int c = Position(Item->Tag);
@@ -346,7 +357,13 @@ void TValidationControl::BuildGroup(int SpecIndex) {
       if (c < Next) ++Row;
       Next = c + 1;
     }
-    G.AddToRow(*Item, Row);
+    // As G.AddToRow(*Item, Row), the row found once for its items.
+    if (Row != TargetRow) {
+      while (Row >= G.RowCount()) G.NewRow();
+      Target = G.Rows(Row);
+      TargetRow = Row;
+    }
+    Target->NewToFill()->Assign(*Item);
   }
 }
 

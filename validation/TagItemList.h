@@ -43,9 +43,15 @@ inline bool SameShortText(std::string_view A, std::string_view B) {
     std::memcpy(&v, b + n - 4, 4);
     return x == y && u == v;
   }
-  for (size_t i = 0; i < n; ++i)
-    if (a[i] != b[i]) return false;
-  return true;
+  if (n >= 2) {  // the first two and the last two, overlapping
+    uint16_t x, y, u, v;
+    std::memcpy(&x, a, 2);
+    std::memcpy(&y, b, 2);
+    std::memcpy(&u, a + n - 2, 2);
+    std::memcpy(&v, b + n - 2, 2);
+    return x == y && u == v;
+  }
+  return n == 0 || a[0] == b[0];
 }
 
 // One parsed tag: "^" + three-character tag + value.

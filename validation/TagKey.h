@@ -50,14 +50,15 @@ class TTagTable {
   void Clear() {
     if (!FSlots.empty()) Reset(FSlots.size() / 2);
   }
-  void AddFirst(uint32_t Key, T *Entry) {
+  // Whether Entry was taken (the first for its key).
+  bool AddFirst(uint32_t Key, T *Entry) {
     for (size_t i = Slot(Key);; i = (i + 1) & (FSlots.size() - 1)) {
       TSlot &S = FSlots[i];
       if (S.Filling != FFilling) {
         S = {Key, FFilling, Entry};
-        return;
+        return true;
       }
-      if (S.Key == Key) return;
+      if (S.Key == Key) return false;
     }
   }
   T *Find(uint32_t Key) const {

@@ -93,36 +93,36 @@ const TELSFormSpecDetail *TValidationControl::SpecEntry(std::string_view Tag) co
 bool TValidationControl::IsSchedule() const { return dynamic_cast<const TScheduleValidation *>(this) != nullptr; }
 
 void TValidationControl::IndexRunTags() {
-  FRunTags.Reset(static_cast<size_t>(Items.Count()));
-  FRunEntries.clear();
-  FRunEntries.reserve(static_cast<size_t>(Items.Count()));
-  FRunKeys.clear();
-  FRunKeys.reserve(static_cast<size_t>(Items.Count()));
+  const size_t Count = static_cast<size_t>(Items.Count());
+  FRunTags.Reset(Count);
+  FRunEntries.resize(Count);
+  FRunKeys.resize(Count);
+  FRunFirst.assign(Count, false);
+  const size_t Parsed = FParsedEntries.size();
   bool Upper = true;  // no lower-case letter in a three-character tag so far
-  for (int i = 0; i < Items.Count(); ++i) {
-    TTagItemDetail *Item = Items.Items(i);
+  for (size_t i = 0; i < Count; ++i) {
+    TTagItemDetail *Item = Items.Items(static_cast<int>(i));
     if (Item->Tag.size() != 3) {
-      FRunEntries.push_back(SpecEntry(Item->Tag));
-      FRunKeys.push_back(NoRunKey);
+      FRunEntries[i] = SpecEntry(Item->Tag);
+      FRunKeys[i] = NoRunKey;
       continue;
     }
     const uint32_t Key = PackTag(Item->Tag);
-    FRunTags.AddFirst(Key, Item);  // the first item of a tag wins
+    const bool First = FRunTags.AddFirst(Key, Item);  // the first item of a tag wins
     // The parse looked the entry up already where the item still has the
     // tag it was made with.
-    const size_t At = static_cast<size_t>(i);
-    FRunEntries.push_back(At < FParsedEntries.size() && FParsedEntries[At].first == Key ? FParsedEntries[At].second
-                                                                                        : SpecEntry(Item->Tag));
+    FRunEntries[i] = i < Parsed && FParsedEntries[i].first == Key ? FParsedEntries[i].second : SpecEntry(Item->Tag);
     const uint32_t UpperKey = PackUpperTag(Item->Tag);
-    FRunKeys.push_back(UpperKey);
+    FRunKeys[i] = UpperKey;
+    FRunFirst[i] = First;
     Upper = Upper && UpperKey == Key;
   }
-  // Only tags with lower-case letters need a table of their own.
-  FRunTagsUpper = Upper;
+  // Without lower-case letters the first item of a tag is the first without
+  // regard to case; else those are found by the upper-cased keys.
   if (!Upper) {
-    FRunFirstByKey.Reset(static_cast<size_t>(Items.Count()));
-    for (int i = 0; i < Items.Count(); ++i)
-      if (FRunKeys[static_cast<size_t>(i)] != NoRunKey) FRunFirstByKey.AddFirst(FRunKeys[static_cast<size_t>(i)], Items.Items(i));
+    FRunFirstByKey.Reset(Count);
+    for (size_t i = 0; i < Count; ++i)
+      FRunFirst[i] = FRunKeys[i] != NoRunKey && FRunFirstByKey.AddFirst(FRunKeys[i], Items.Items(static_cast<int>(i)));
   }
   FRunTagsReady = true;
 }

@@ -283,12 +283,13 @@ class TValidationControl {
     return Tag.size() == 3 ? PackUpperTag(Tag) : NoRunKey;
   }
   // ... and whether each item is the first of its tag without regard to
-  // case (the first item of each packed upper-cased tag, by that key). Where
-  // no tag of the run has a lower-case letter that is FRunTags itself, and
-  // this table stays empty.
+  // case (the first item of each packed upper-cased tag, by that key). Made
+  // only where a tag of the run has a lower-case letter: else the first item
+  // of each tag in FRunTags is that item.
   TTagTable<TTagItemDetail> FRunFirstByKey;
-  bool FRunTagsUpper = false;
-  const TTagTable<TTagItemDetail> &RunFirstByKey() const { return FRunTagsUpper ? FRunTags : FRunFirstByKey; }
+  // ... and of each item whether it is that first item (false for a tag of
+  // another length).
+  std::vector<bool> FRunFirst;
   // The specification's entry of each item the last parse made, with the
   // packed tag it was found for (NoRunKey: none looked up).
   std::vector<std::pair<uint32_t, const TELSFormSpecDetail *>> FParsedEntries;

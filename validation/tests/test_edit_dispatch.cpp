@@ -45,6 +45,22 @@ TEST(EditDispatch, UnknownCodesAreFindings) {
   EXPECT_EQ(W.Messages, (Lines{"v20 - Unknown VEdit v20", "M999 - Unknown Note M999"}));
 }
 
+// V35 compares a value with the code list exactly: every character, the
+// case and the length count.
+TEST(EditDispatch, ValidValuesComparedExactly) {
+  const struct {
+    const char *Value;
+    bool Valid;
+  } Cases[] = {{"DSL", true}, {"LIKE", true}, {"BIOD", true}, {"CNG", true}, {"dsl", false}, {"DSLX", false},
+               {"DS", false}, {"D", false}, {"LIKF", false}, {"XIKE", false}, {"LKIE", false}, {"CNG ", false},
+               {"BIODBIOD", false}, {"LIKELIKE1", false}, {"", true}};
+  test::TRowValidation V({TextRow("GLV", "V35")});
+  for (const auto &C : Cases) {
+    V.LoadTagFile({std::string("^GLV") + C.Value, "^ZZZ"});
+    EXPECT_EQ(V.Validate(), C.Valid) << C.Value;
+  }
+}
+
 TEST(EditDispatch, ConditionsOfTheRows) {
   // V11 on an absent field gives nothing; V117J runs in the main controller only.
   test::TRowValidation V({TextRow("DAT", "V11"), TextRow("BWU", "V117J")});
