@@ -231,6 +231,7 @@ void TValidationControl::CheckDataTypes() {
       RuleV7(Item->Description, Item->Value, Entry->MaxLength, Message, true);
       if (!Message.empty()) AddError(CodeText(ControllerCode::TooLong), Message, Item->Tag);
     }
+    if (DataTypeSurelyValid(Entry->DataType, Item->Value)) continue;
     const char *Code = nullptr;
     std::string Message;
     DataTypeRule(Item->Description, Item->Value, Entry->DataType, Code, Message);
@@ -405,7 +406,7 @@ bool TValidationControl::GroupHasTag(std::string_view Tag) const {
 
 const std::vector<std::string> &TValidationControl::GroupColumn(std::string_view Tag) {
   for (const auto &[T, Column] : FGroupColumns)
-    if (T == Tag) return *Column;
+    if (SameShortText(T, Tag)) return *Column;
   // The group keeps the column until it is rebuilt or discarded, which also
   // empties this list.
   const std::vector<std::string> &Column = FGroup->TagValues(Tag);  // raises for a tag outside the group

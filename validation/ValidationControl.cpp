@@ -97,7 +97,7 @@ void TValidationControl::IndexRunTags() {
   FRunTags.Reset(Count);
   FRunEntries.resize(Count);
   FRunKeys.resize(Count);
-  FRunFirst.assign(Count, false);
+  FRunFirst.assign(Count, 0);
   const size_t Parsed = FParsedEntries.size();
   bool Upper = true;  // no lower-case letter in a three-character tag so far
   for (size_t i = 0; i < Count; ++i) {

@@ -289,7 +289,7 @@ class TValidationControl {
   TTagTable<TTagItemDetail> FRunFirstByKey;
   // ... and of each item whether it is that first item (false for a tag of
   // another length).
-  std::vector<bool> FRunFirst;
+  std::vector<uint8_t> FRunFirst;
   // The specification's entry of each item the last parse made, with the
   // packed tag it was found for (NoRunKey: none looked up).
   std::vector<std::pair<uint32_t, const TELSFormSpecDetail *>> FParsedEntries;

@@ -1,6 +1,7 @@
 #include "validation/rules/DIFormRules.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -71,11 +72,14 @@ bool BreaksRow(const TClaimLineRow &Row, std::string_view FuelType, std::string_
 
 // Each rule adds its message at most once, however many lines break it. The
 // loop runs over the fuel types; a line missing from the activity column
-// reads as an empty activity.
+// reads as an empty activity. A fuel type of another length than the rule's
+// is passed by at once.
 bool RunClaimLineRow(const TClaimLineRow &Row, const TRuleList &GLV, const TRuleList &GLU, std::string &Messages,
                      bool AddLineBreak) {
   bool failed = false;
-  for (std::size_t i = 0; i < GLV.size() && !failed; ++i) failed = BreaksRow(Row, GLV[i], EntryAt(GLU, i));
+  const std::size_t FuelSize = Row.FuelType.size();
+  for (std::size_t i = 0; i < GLV.size() && !failed; ++i)
+    failed = GLV[i].size() == FuelSize && BreaksRow(Row, GLV[i], EntryAt(GLU, i));
   return AppendMessage(failed, AddLineBreak, Row.Message, Messages);
 }
 
@@ -153,7 +157,15 @@ bool RuleV1929(const TRuleList &GLU, const TRuleList &GLV, std::string &Messages
   const std::size_t lines = std::max(GLU.size(), GLV.size());
   std::size_t size = 16;
   while (size < 2 * lines) size *= 2;
-  std::vector<std::size_t> slots(size, 0);  // line + 1, 0 for a free slot
+  // line + 1, 0 for a free slot; on the stack for the usual few lines
+  std::array<std::size_t, 64> few;
+  std::vector<std::size_t> many;
+  std::size_t *slots = few.data();
+  if (size > few.size()) {
+    many.resize(size);
+    slots = many.data();
+  }
+  std::fill(slots, slots + size, std::size_t{0});
   bool failed = false;
   for (std::size_t i = 0; i < lines && !failed; ++i) {
     const std::string_view activity = EntryAt(GLU, i), fuel = EntryAt(GLV, i);

@@ -14,19 +14,30 @@ bool V71(std::string_view Value, std::string_view, std::string &Messages, bool A
   return RuleV71(Value, Messages, AddLineBreak);
 }
 
+// Quick tests of the usual values: true only where the type's rule finds
+// nothing. Up to 18 digits make an integer (as IsInvalidInteger sees first).
+bool PlainDigits(std::string_view Value) {
+  if (Value.empty() || Value.size() > 18) return false;
+  for (const char C : Value)
+    if (C < '0' || C > '9') return false;
+  return true;
+}
+bool PlainText(std::string_view Value) { return !IsInvalidText(Value); }
+
 // One row per ELS data type, in the order of TELSDataType.
 struct TDataTypeDispatchRow {
   TELSDataType DataType;
   const char *Code;
   TTypeRule Rule;  // null for FREE TEXT
+  bool (*SurelyValid)(std::string_view Value) = nullptr;  // a quick test, where there is one
 };
 
 constexpr TDataTypeDispatchRow kDispatch[] = {
-    {edtInteger, "V44", RuleV44},
+    {edtInteger, "V44", RuleV44, PlainDigits},
     {edtNameText, "V42", RuleV42},
     {edtAddressText, "V71", V71},
     {edtRstdNameText, "V15", RuleV15},
-    {edtText, "V9", RuleV9},
+    {edtText, "V9", RuleV9, PlainText},
     {edtQuestion, "V43", RuleV43},
     {edtDate8, "V11", RuleV11},
     {edtFreeText, "", nullptr},
@@ -56,6 +67,13 @@ const TDataTypeDispatchRow &RowOf(TELSDataType DataType) {
 }  // namespace
 
 std::string DataTypeCode(TELSDataType DataType) { return RowOf(DataType).Code; }
+
+bool DataTypeSurelyValid(TELSDataType DataType, std::string_view Value) {
+  const auto index = static_cast<std::size_t>(DataType);
+  if (index >= std::size(kDispatch)) return false;
+  const TDataTypeDispatchRow &row = kDispatch[index];
+  return row.SurelyValid != nullptr && row.SurelyValid(Value);
+}
 
 bool DataTypeRule(std::string_view Description, std::string_view Value, TELSDataType DataType, std::string &Code,
                   std::string &Messages) {

@@ -91,6 +91,24 @@ TEST(DataTypeRule, PicksTheRuleOfEachType) {
   }
 }
 
+// The quick test never passes a value the type's rule finds fault with.
+TEST(DataTypeRule, SurelyValidOnlyWhereTheRuleFindsNothing) {
+  const char *Values[] = {"12", "007", "999999999999999999", "9999999999999999999", "1234567890123456789012",
+                          "-1", "+1", "1 ", " 1", "1.5", "x", "ROAD", "road", "A B", "#", "a^b", "~", "é",
+                          "O'Brien", "1/L", "01072008", "Y", "\t"};
+  for (int t = 0; t < 16; ++t)
+    for (const char *Value : Values) {
+      const auto Type = static_cast<TELSDataType>(t);
+      if (!DataTypeSurelyValid(Type, Value)) continue;
+      std::string code, messages;
+      EXPECT_FALSE(DataTypeRule("D", Value, Type, code, messages)) << t << " " << Value;
+      EXPECT_EQ(messages, "") << t << " " << Value;
+    }
+  EXPECT_TRUE(DataTypeSurelyValid(edtInteger, "12"));
+  EXPECT_TRUE(DataTypeSurelyValid(edtText, "ROAD"));
+  EXPECT_FALSE(DataTypeSurelyValid(static_cast<TELSDataType>(16), "1"));
+}
+
 TEST(DataTypeRule, Date8OfThirtyFirstFebruary) {
   std::string code, messages;
   EXPECT_TRUE(DataTypeRule("Declaration date", "31022008", edtDate8, code, messages));
