@@ -46,9 +46,11 @@ class TValidValueIndex {
         Plain = Plain && Element.find("..") == std::string::npos;
         Short = Short && Element.size() <= 8;
       }
-      TRow R{&Row, Plain, Short && Plain, {}};
+      TRow R{&Row, Plain, Short && Plain, {}, {}};
       if (R.Short)
         for (const std::string &Element : Row.ValueList()) R.Packed.push_back({Packed(Element), Element.size()});
+      if (!Plain)
+        for (const std::string &Element : Row.ValueList()) AddPlainRange(Element, R.Ranges);
       FRows.push_back(std::move(R));
     }
     FByTag.Reset(FRows.size());
@@ -61,7 +63,7 @@ class TValidValueIndex {
     if (Tag.size() != 3) return FList.IsValidValue(Tag, Value);
     const TRow *R = FByTag.Find(PackTag(Tag));
     if (!R) return false;
-    if (!R->Plain) return R->Row->IsValidValue(Value);
+    if (!R->Plain) return InPlainRange(*R, Value) || R->Row->IsValidValue(Value);
     if (R->Short) {  // compared as numbers
       if (Value.size() > 8) return false;
       const uint64_t Key = Packed(Value);
@@ -79,7 +81,34 @@ class TValidValueIndex {
     bool Plain;
     bool Short;  // plain, and every element held in Packed
     std::vector<std::pair<uint64_t, size_t>> Packed;  // each element's characters and size
+    // The ranges "lo..hi" of plain numbers (no sign, no leading zero in lo).
+    std::vector<std::pair<int32_t, int32_t>> Ranges;
   };
+  static bool Digits(std::string_view Text) {
+    for (const char C : Text)
+      if (C < '0' || C > '9') return false;
+    return !Text.empty();
+  }
+  static void AddPlainRange(std::string_view Element, std::vector<std::pair<int32_t, int32_t>> &Ranges) {
+    const size_t Dots = Element.find("..");
+    if (Dots == std::string_view::npos) return;
+    const std::string_view Lo = Element.substr(0, Dots), Hi = Element.substr(Dots + 2);
+    int32_t L, H;
+    if (Digits(Lo) && Digits(Hi) && !(Lo.size() > 1 && Lo[0] == '0') && TryStrToDecimalInt(Lo, L) &&
+        TryStrToDecimalInt(Hi, H))
+      Ranges.push_back({L, H});
+  }
+  // Whether a value of up to nine digits lies in one of the row's plain
+  // ranges, which the row's own test accepts as well; other values go to
+  // that test.
+  static bool InPlainRange(const TRow &R, std::string_view Value) {
+    if (R.Ranges.empty() || Value.size() > 9 || !Digits(Value)) return false;
+    int32_t V = 0;
+    for (const char C : Value) V = V * 10 + (C - '0');
+    for (const auto &[L, H] : R.Ranges)
+      if (V >= L && V <= H) return true;
+    return false;
+  }
   // Up to eight characters as one number, the same for texts of one size
   // only when their characters are the same: from four characters on the
   // first four and the last four (overlapping), else each character.
@@ -204,14 +233,42 @@ bool TValidationControl::EveryValueFilled(std::string_view Tag) {
   return Any;
 }
 
+void TValidationControl::FindFilledTags() {
+  FFilledTags.clear();
+  if (!FRunTagsReady) return;
+  for (const TELSFormSpecDetail *Entry : FSpecTables->Entries)
+    if (Entry->Mandatory && !Entry->GroupRange.empty() && Entry->Tag.size() == 3)
+      FFilledTags.push_back({PackUpperTag(Entry->Tag), false, false});
+  if (FFilledTags.empty()) return;
+  for (int i = 0; i < Items.Count(); ++i) {
+    const uint32_t Key = FRunKeys[static_cast<size_t>(i)];
+    for (TFilledTag &F : FFilledTags) {
+      if (F.Key != Key) continue;
+      const std::string &Value = Items.Items(i)->Value;
+      // A value that begins with a character above the blank is not blank.
+      if ((Value.empty() || static_cast<unsigned char>(Value[0]) <= ' ') && TrimView(Value).empty())
+        F.Blank = true;
+      else
+        F.Filled = true;
+    }
+  }
+}
+
 void TValidationControl::CheckMandatoryFields() {
+  FindFilledTags();
+  size_t NextFilled = 0;
   for (const TELSFormSpecDetail *Entry : FSpecTables->Entries) {
     if (!Entry->Mandatory) continue;
     bool Complete;
-    if (Entry->GroupRange.empty())
+    if (Entry->GroupRange.empty()) {
       Complete = TagPresent(Entry->Tag) && !TagValue(Entry->Tag).empty();
-    else
+    } else if (FRunTagsReady && Entry->Tag.size() == 3) {
+      // As EveryValueFilled: a value, and none blank.
+      const TFilledTag &F = FFilledTags[NextFilled++];
+      Complete = F.Filled && !F.Blank;
+    } else {
       Complete = EveryValueFilled(Entry->Tag);
+    }
     if (!Complete)
       AddError(CodeText(ControllerCode::Mandatory),
                Enclosed("Mandatory field not present or complete (",

@@ -302,6 +302,17 @@ class TValidationControl {
   // FindTag outside a run, and for tags of other lengths.
   TTagItemDetail *FindTagOtherwise(std::string_view Tag) const;
   bool EveryValueFilled(std::string_view Tag);
+  // The same for the mandatory fields of groups with three-character tags,
+  // read in one pass over the items while a run lasts: for each such entry
+  // in order its packed upper-cased tag and whether a value of it is filled,
+  // and whether one is blank.
+  struct TFilledTag {
+    uint32_t Key;
+    bool Filled;
+    bool Blank;
+  };
+  std::vector<TFilledTag> FFilledTags;
+  void FindFilledTags();
   // The item a field's codes run on when its tag is absent.
   TTagItemDetail FSubstitute;
   void IndexRunTags();

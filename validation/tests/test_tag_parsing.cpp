@@ -65,7 +65,7 @@ TEST(TagParsing, BreaksAtEveryPlaceOfALine) {
     }
 }
 
-// Packed upper-cased tags: only the ASCII letters "a" to "z" change, at
+// Packed tags: a text and its view alike; upper-cased, only the ASCII letters "a" to "z" change, at
 // every place of the tag, whatever the other two characters are.
 TEST(TagKeys, PackedUpperCaseChangesOnlyAsciiLetters) {
   for (int Byte = 0; Byte < 256; ++Byte)
@@ -77,6 +77,9 @@ TEST(TagKeys, PackedUpperCaseChangesOnlyAsciiLetters) {
         for (char &C : Upper)
           if (C >= 'a' && C <= 'z') C = static_cast<char>(C - 'a' + 'A');
         EXPECT_EQ(PackUpperTag(Tag), PackTag(Upper)) << Byte << " " << At << " " << Others;
+        // A text and a view of it pack alike.
+        EXPECT_EQ(PackTag(Tag), PackTag(std::string_view(Tag)));
+        EXPECT_EQ(PackUpperTag(Tag), PackUpperTag(std::string_view(Tag)));
       }
 }
 
