@@ -436,7 +436,8 @@ void TValidationControl::CheckGroup(int SpecIndex) {
   for (int r = 0; r < G.RowCount(); ++r) {
     const TTagItemList *Row = G.Rows(r);
     bool Faulty = Row->Count() != n;
-    for (int p = 0; !Faulty && p < n; ++p) Faulty = !SameChars(Row->Items(p)->Tag, G.TagNames[static_cast<size_t>(p)]);
+    for (int p = 0; !Faulty && p < n; ++p)
+      Faulty = !SameShortText(Row->Items(p)->Tag, G.TagNames[static_cast<size_t>(p)]);
     if (Faulty) {
       AddError(CodeText(ControllerCode::GroupSequence),
                Enclosed("Tag missing or out of sequence in associated group (", Entry->GroupRange),
@@ -535,10 +536,18 @@ const std::vector<std::string> &TValidationControl::MultiValues(std::string_view
 
 // ---- Codes answered by the controller -----------------------------------------------
 
+namespace {
+
+// The finding of V35, apart from the usual way through CheckValidValue.
+[[gnu::cold]] void AddInvalidCode(const TTagItemDetail &Item, std::string &Message) {
+  Message += Enclosed("V35 - Invalid code provided (", Item.Description);
+}
+
+}  // namespace
+
 void TValidationControl::CheckValidValue(const TTagItemDetail &Item, std::string &Message) {
-  if (Item.Value.empty()) return;
-  if (!ValidValues().IsValidValue(Item.Tag, Item.Value))
-    Message += Enclosed("V35 - Invalid code provided (", Item.Description);
+  if (Item.Value.empty() || ValidValues().IsValidValue(Item.Tag, Item.Value)) return;
+  AddInvalidCode(Item, Message);
 }
 
 void TValidationControl::CheckTagSequence(const std::string &Code, std::string &Message) {

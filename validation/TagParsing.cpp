@@ -27,8 +27,8 @@ bool StartsWithUpper(const std::string &Line, std::string_view Head) {
 // Whether Line holds "^", CR or LF after its first character: eight
 // characters at a time, each compared with the three in every byte at once.
 // A line of eight or more is read in words, the last one overlapping the
-// one before (the first character made harmless); a shorter line character
-// by character.
+// one before (the first character made harmless); a line of four to seven in
+// one word of its first four and last four.
 bool HasBreakCharAfterFirst(std::string_view Line) {
   constexpr uint64_t Ones = 0x0101010101010101u, Highs = 0x8080808080808080u;
   // Whether some byte of W is zero.
@@ -38,10 +38,22 @@ bool HasBreakCharAfterFirst(std::string_view Line) {
   };
   const char *P = Line.data();
   const size_t n = Line.size();
-  if (n < 8) {
+  if (n < 4) {
     for (size_t i = 1; i < n; ++i)
       if (P[i] == '^' || P[i] == '\r' || P[i] == '\n') return true;
     return false;
+  }
+  if (n < 8) {  // the first four and the last four characters in one word
+    char Head[4];
+    std::memcpy(Head, P, 4);
+    Head[0] = ' ';
+    uint32_t Low, High;
+    std::memcpy(&Low, Head, 4);
+    if (n == 4)
+      High = Low;
+    else
+      std::memcpy(&High, P + n - 4, 4);  // n > 4: the first character is not among these
+    return AnyBreak(uint64_t{Low} | uint64_t{High} << 32);
   }
   char First[8];
   std::memcpy(First, P, 8);

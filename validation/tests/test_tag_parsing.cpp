@@ -63,10 +63,25 @@ TEST(TagParsing, BreaksAtEveryPlaceOfALine) {
                                             {"vvv", std::string(Length - At - 4, 'v')}}))
           << Length << " " << At;
     }
+  // An LF inside the tag of a line of five characters and more; a line of
+  // four whose last character is an LF has a tag of two.
+  for (size_t Length = 5; Length <= 20; ++Length)
+    for (size_t At = 1; At <= 3; ++At) {
+      std::string Line = "^GSN" + std::string(Length - 5, 'v');
+      Line.insert(At, "\n");
+      auto V = MakeController();
+      V.LoadTagFile({Line});
+      EXPECT_EQ(TagsAndValues(V.Items), (std::vector<std::pair<std::string, std::string>>{
+                                            {"GSN", std::string(Length - 5, 'v')}}))
+          << Length << " " << At;
+    }
+  auto V = MakeController();
+  EXPECT_THROW(V.LoadTagFile({"^GS\n"}), Exception);
 }
 
-// Packed tags: a text and its view alike; upper-cased, only the ASCII letters "a" to "z" change, at
-// every place of the tag, whatever the other two characters are.
+// Packed tags: a text and its view alike; upper-cased, only the ASCII
+// letters "a" to "z" change, at every place of the tag, whatever the other
+// two characters are.
 TEST(TagKeys, PackedUpperCaseChangesOnlyAsciiLetters) {
   for (int Byte = 0; Byte < 256; ++Byte)
     for (size_t At = 0; At < 3; ++At)
