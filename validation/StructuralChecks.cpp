@@ -389,10 +389,11 @@ void TValidationControl::BuildGroup(int SpecIndex) {
   }
   if (Start < 0) return;
 
-  // The position of a tag among the group's tags (without regard to case).
-  auto Position = [&](const std::string &Tag) {
-    if (FGroupKeysFor != &G.TagNames || Tag.size() != 3) return G.IndexOfTagName(Tag);
-    const uint32_t Key = PackUpperTag(Tag);
+  // The position of item j's tag among the group's tags (without regard to
+  // case).
+  auto Position = [&](int j) {
+    const uint32_t Key = RunKey(j);
+    if (FGroupKeysFor != &G.TagNames || Key == NoRunKey) return G.IndexOfTagName(Items.Items(j)->Tag);
     for (size_t c = 0; c < FGroupKeys.size(); ++c)
       if (FGroupKeys[c] == Key) return static_cast<int>(c);
     return -1;
@@ -400,7 +401,7 @@ void TValidationControl::BuildGroup(int SpecIndex) {
   // Items after the last item of a group tag are left out.
   int Last = Start;
   for (int j = Items.Count() - 1; j > Start; --j)
-    if (Position(Items.Items(j)->Tag) >= 0) {
+    if (Position(j) >= 0) {
       Last = j;
       break;
     }
@@ -410,7 +411,7 @@ void TValidationControl::BuildGroup(int SpecIndex) {
   int TargetRow = -1;
   for (int j = Start; j <= Last; ++j) {
     const TTagItemDetail *Item = Items.Items(j);
-    const int c = Position(Item->Tag);
+    const int c = Position(j);
     if (c >= 0) {
       if (c < Next) ++Row;
       Next = c + 1;

@@ -114,15 +114,14 @@ TTagItemDetail *TTagItemList::NextAfter(const TTagItemDetail *Item) const {
 }
 
 TTagItemList *TAssociatedGroupList::AddRow(std::unique_ptr<TTagItemList> Row) {
-  FRows.push_back(std::move(Row));
-  return FRows.back().get();
-}
-
-TTagItemList *TAssociatedGroupList::NewRow() {
-  if (FSpareRows.empty()) return AddRow(std::make_unique<TTagItemList>());
-  std::unique_ptr<TTagItemList> Row = std::move(FSpareRows.back());
-  FSpareRows.pop_back();
-  return AddRow(std::move(Row));
+  if (FRowCount < FRows.size()) {
+    // The row kept aside in this place moves to the end.
+    FRows.push_back(std::move(FRows[FRowCount]));
+    FRows[FRowCount] = std::move(Row);
+  } else {
+    FRows.push_back(std::move(Row));
+  }
+  return FRows[FRowCount++].get();
 }
 
 void TAssociatedGroupList::RaiseIndexError(int Index) { throw EListError::IndexError(Index); }
@@ -134,12 +133,10 @@ void TAssociatedGroupList::AddToRow(const TTagItemDetail &Item, int RowNumber) {
 }
 
 void TAssociatedGroupList::ClearRows() {
-  // Kept aside last first, so that each row's items come back to its place.
-  for (auto It = FRows.rbegin(); It != FRows.rend(); ++It) {
-    (*It)->Clear();
-    FSpareRows.push_back(std::move(*It));
-  }
-  FRows.clear();
+  // The rows stay in their places, emptied: each row's items come back to
+  // its place.
+  for (size_t r = 0; r < FRowCount; ++r) FRows[r]->Clear();
+  FRowCount = 0;
 }
 
 int TAssociatedGroupList::IndexOfTagName(std::string_view Tag) const {
@@ -163,11 +160,11 @@ const std::vector<std::string> &TAssociatedGroupList::TagValues(std::string_view
   if (Pos < 0) throw Exception("Unknown or invalid tag found in TagValues function");
   // The texts of the last column of the tag are set anew, keeping their storage.
   std::vector<std::string> &Column = FValueLists[static_cast<size_t>(Pos)];
-  Column.resize(FRows.size());
+  Column.resize(FRowCount);
   // The usual tag compared as one number.
   const bool Packed = Tag.size() == 3;
   const uint32_t Key = Packed ? PackTag(Tag) : 0;
-  for (size_t r = 0; r < FRows.size(); ++r) {
+  for (size_t r = 0; r < FRowCount; ++r) {
     const TTagItemList &Row = *FRows[r];
     const TTagItemDetail *Item = nullptr;
     if (!Packed) {

@@ -144,8 +144,12 @@ class TAssociatedGroupList {
   int CurrentRow = -1;
 
   TTagItemList *AddRow(std::unique_ptr<TTagItemList> Row);
-  TTagItemList *NewRow();
-  int RowCount() const { return static_cast<int>(FRows.size()); }
+  // An empty row appended: a row kept aside by ClearRows where there is one.
+  TTagItemList *NewRow() {
+    if (FRowCount == FRows.size()) return AddRow(std::make_unique<TTagItemList>());
+    return FRows[FRowCount++].get();
+  }
+  int RowCount() const { return static_cast<int>(FRowCount); }
   TTagItemList *Rows(int Index) const {  // EListError out of range
     if (Index < 0 || Index >= RowCount()) RaiseIndexError(Index);
     return FRows[static_cast<size_t>(Index)].get();
@@ -165,8 +169,10 @@ class TAssociatedGroupList {
   const std::vector<std::string> &TagValues(std::string_view Tag);
 
  private:
+  // The rows: the first FRowCount are the group's, the rest are kept aside,
+  // emptied, for NewRow, in the places they had.
   std::vector<std::unique_ptr<TTagItemList>> FRows;
-  std::vector<std::unique_ptr<TTagItemList>> FSpareRows;  // emptied rows for NewRow
+  size_t FRowCount = 0;
   std::vector<std::vector<std::string>> FValueLists;
   [[noreturn]] static void RaiseIndexError(int Index);
 };
