@@ -239,19 +239,18 @@ void TValidationControl::FindFilledTags() {
   for (const TELSFormSpecDetail *Entry : FSpecTables->Entries)
     if (Entry->Mandatory && !Entry->GroupRange.empty() && Entry->Tag.size() == 3)
       FFilledTags.push_back({PackUpperTag(Entry->Tag), false, false});
-  if (FFilledTags.empty()) return;
-  for (int i = 0; i < Items.Count(); ++i) {
-    const uint32_t Key = FRunKeys[static_cast<size_t>(i)];
-    for (TFilledTag &F : FFilledTags) {
-      if (F.Key != Key) continue;
-      const std::string &Value = Items.Items(i)->Value;
+  const uint32_t *Keys = FRunKeys.data();
+  const size_t Count = FRunKeys.size();
+  for (TFilledTag &F : FFilledTags)
+    for (size_t i = 0; i < Count; ++i) {
+      if (Keys[i] != F.Key) continue;
+      const std::string &Value = Items.Items(static_cast<int>(i))->Value;
       // A value that begins with a character above the blank is not blank.
       if ((Value.empty() || static_cast<unsigned char>(Value[0]) <= ' ') && TrimView(Value).empty())
         F.Blank = true;
       else
         F.Filled = true;
     }
-  }
 }
 
 void TValidationControl::CheckMandatoryFields() {
@@ -313,6 +312,7 @@ void TValidationControl::ValidateFields() {
     CheckGroup(i);
     const int n = static_cast<int>(FGroup->TagNames.size());
     for (int k = i; k < i + n; ++k) {
+      if (!HasWorkToDo(k)) continue;  // as ValidateField on every row
       if (FGroup->RowCount() > 0) {
         for (int r = 0; r < FGroup->RowCount(); ++r) {
           FGroup->CurrentRow = r;
@@ -326,14 +326,21 @@ void TValidationControl::ValidateFields() {
   }
 }
 
+// A field without codes to run (N codes never run) and without repeats to
+// count has nothing to check.
+bool TValidationControl::HasWorkToDo(int SpecIndex) const {
+  const TELSFormSpecDetail *Entry = FSpecTables->Entries[static_cast<size_t>(SpecIndex)];
+  const bool Repeats = Entry->MaxOccurs > 0 && Entry->GroupRange.empty();
+  const auto &[VCodes, MCodes] = FSpecTables->EntryCodes[static_cast<size_t>(SpecIndex)];
+  return !VCodes.empty() || !MCodes.empty() || Repeats;
+}
+
 void TValidationControl::ValidateField(int SpecIndex) {
   const TELSFormSpecDetail *Entry = FSpecTables->Entries[static_cast<size_t>(SpecIndex)];
   const bool Repeats = Entry->MaxOccurs > 0 && Entry->GroupRange.empty();
-  // A field without codes to run (N codes never run) and without repeats to
-  // count has nothing to check.
-  const auto &[VCodes, MCodes] = FSpecTables->EntryCodes[static_cast<size_t>(SpecIndex)];
-  if (VCodes.empty() && MCodes.empty() && !Repeats) return;
-  if (const TTagItemDetail *Item = FindTag(Entry->Tag)) {
+  if (!HasWorkToDo(SpecIndex)) return;
+  const uint32_t Key = FSpecTables->EntryKeys[static_cast<size_t>(SpecIndex)];
+  if (const TTagItemDetail *Item = Key != NoRunKey ? FindTagByKey(Entry->Tag, Key) : FindTag(Entry->Tag)) {
     RunEntryCodes(*Item, SpecIndex);
     if (Repeats) CheckRepeats(SpecIndex, *Item);
   } else {
@@ -474,10 +481,13 @@ const std::vector<std::string> &TValidationControl::GroupColumn(std::string_view
 }
 
 TTagItemDetail *TValidationControl::FindTag(std::string_view Tag) const {
+  return Tag.size() == 3 ? FindTagByKey(Tag, PackUpperTag(Tag)) : FindTagOtherwise(Tag);
+}
+
+TTagItemDetail *TValidationControl::FindTagByKey(std::string_view Tag, uint32_t Key) const {
   // The usual tag while a run lasts: compared as a packed number.
-  if (Tag.size() == 3 && FRunTagsReady &&
+  if (FRunTagsReady &&
       (!FGroup || (FGroupKeysFor == &FGroup->TagNames && FGroupKeys.size() == FGroup->TagNames.size()))) {
-    const uint32_t Key = PackUpperTag(Tag);
     if (FGroup && std::find(FGroupKeys.begin(), FGroupKeys.end(), Key) != FGroupKeys.end()) {
       if (FGroup->CurrentRow < 0 || FGroup->CurrentRow >= FGroup->RowCount()) return nullptr;
       const TTagItemList &Row = *FGroup->Rows(FGroup->CurrentRow);

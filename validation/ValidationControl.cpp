@@ -69,6 +69,7 @@ std::shared_ptr<const TValidationControl::TSpecTables> TValidationControl::MakeS
     const auto &[VPerItem, MPerItem] = T->EntryPerItemCodes.back();
     T->EntryHasGroupCodes.push_back(VPerItem.size() != VCodes.size() || MPerItem.size() != MCodes.size());
     T->Entries.push_back(Entry);
+    T->EntryKeys.push_back(Entry->Tag.size() == 3 ? PackUpperTag(Entry->Tag) : NoRunKey);
   }
   return T;
 }

@@ -299,6 +299,10 @@ class TValidationControl {
   std::vector<uint32_t> FGroupKeys;
   const std::vector<std::string> *FGroupKeysFor = nullptr;
   bool GroupHasTag(std::string_view Tag) const;
+  // FindTag of a three-character tag, given packed upper-cased.
+  TTagItemDetail *FindTagByKey(std::string_view Tag, uint32_t Key) const;
+  // Whether ValidateField has anything to run for the entry.
+  bool HasWorkToDo(int SpecIndex) const;
   // FindTag outside a run, and for tags of other lengths.
   TTagItemDetail *FindTagOtherwise(std::string_view Tag) const;
   bool EveryValueFilled(std::string_view Tag);
@@ -333,6 +337,9 @@ struct TValidationControl::TSpecTables {
   std::vector<std::pair<TResolvedCodes, TResolvedCodes>> EntryPerItemCodes;
   // Whether any of an entry's codes runs once per group.
   std::vector<bool> EntryHasGroupCodes;
+  // Each entry's tag packed upper-cased (NoRunKey for a tag of another
+  // length).
+  std::vector<uint32_t> EntryKeys;
   // The entries in order.
   std::vector<const TELSFormSpecDetail *> Entries;
 };
