@@ -81,32 +81,40 @@ class TValidValueIndex {
     bool Plain;
     bool Short;  // plain, and every element held in Packed
     std::vector<std::pair<uint64_t, size_t>> Packed;  // each element's characters and size
-    // The ranges "lo..hi" of plain numbers (no sign, no leading zero in lo).
-    std::vector<std::pair<int32_t, int32_t>> Ranges;
+    // The ranges "lo..hi" of plain numbers (digits only); a lo of more than
+    // one digit that begins with "0" sets the width a value is written with.
+    struct TRange {
+      int32_t Lo, Hi;
+      size_t Width;  // 0: none
+    };
+    std::vector<TRange> Ranges;
   };
   static bool Digits(std::string_view Text) {
     for (const char C : Text)
       if (C < '0' || C > '9') return false;
     return !Text.empty();
   }
-  static void AddPlainRange(std::string_view Element, std::vector<std::pair<int32_t, int32_t>> &Ranges) {
+  static void AddPlainRange(std::string_view Element, std::vector<TRow::TRange> &Ranges) {
     const size_t Dots = Element.find("..");
     if (Dots == std::string_view::npos) return;
     const std::string_view Lo = Element.substr(0, Dots), Hi = Element.substr(Dots + 2);
     int32_t L, H;
-    if (Digits(Lo) && Digits(Hi) && !(Lo.size() > 1 && Lo[0] == '0') && TryStrToDecimalInt(Lo, L) &&
-        TryStrToDecimalInt(Hi, H))
-      Ranges.push_back({L, H});
+    if (Digits(Lo) && Digits(Hi) && TryStrToDecimalInt(Lo, L) && TryStrToDecimalInt(Hi, H))
+      Ranges.push_back({L, H, Lo.size() > 1 && Lo[0] == '0' ? Lo.size() : 0});
   }
   // Whether a value of up to nine digits lies in one of the row's plain
   // ranges, which the row's own test accepts as well; other values go to
-  // that test.
+  // that test. Where the range sets a width, the value is the number written
+  // with zeros in front up to that width (and none more).
   static bool InPlainRange(const TRow &R, std::string_view Value) {
     if (R.Ranges.empty() || Value.size() > 9 || !Digits(Value)) return false;
     int32_t V = 0;
     for (const char C : Value) V = V * 10 + (C - '0');
-    for (const auto &[L, H] : R.Ranges)
-      if (V >= L && V <= H) return true;
+    size_t Written = 1;  // the digits of V without zeros in front
+    for (int32_t Rest = V / 10; Rest > 0; Rest /= 10) ++Written;
+    for (const TRow::TRange &Range : R.Ranges)
+      if (V >= Range.Lo && V <= Range.Hi && (Range.Width == 0 || Value.size() == std::max(Range.Width, Written)))
+        return true;
     return false;
   }
   // Up to eight characters as one number, the same for texts of one size

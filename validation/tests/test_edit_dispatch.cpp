@@ -67,7 +67,9 @@ TEST(EditDispatch, ValidValuesComparedExactly) {
     bool Valid;
   } Ranges[] = {{"FCT", "1", true},    {"FCT", "999", true},  {"FCT", "030", true},  {"FCT", "0", false},
                 {"FCT", "1000", false}, {"FCT", "+5", true},   {"FCT", "5x", false},  {"FCT", "1234567890", false},
-                {"ECY", "001", true},   {"ECY", "1", false},   {"ECY", "999", true},  {"ECY", "0001", false}};
+                {"ECY", "001", true},   {"ECY", "1", false},   {"ECY", "999", true},  {"ECY", "0001", false},
+                {"ECY", "010", true},   {"ECY", "10", false},  {"ECY", "000", false}, {"ECY", "1000", false},
+                {"ECY", "0100", false}, {"FCT", "0999", true}};
   test::TRowValidation W({TextRow("FCT", "V35"), TextRow("ECY", "V35")});
   for (const auto &C : Ranges) {
     W.LoadTagFile({std::string("^") + C.Tag + C.Value, "^ZZZ"});
