@@ -94,14 +94,20 @@ bool BreaksRow(const TClaimLineRow &Row, std::string_view FuelType, std::string_
 
 // Each rule adds its message at most once, however many lines break it. The
 // loop runs over the fuel types; a line missing from the activity column
-// reads as an empty activity. A fuel type of another length than the rule's
-// is passed by at once.
+// reads as an empty activity. A fuel type of another length or first letter
+// than the rule's is passed by at once.
 bool RunClaimLineRow(const TClaimLineRow &Row, const TRuleList &GLV, const TRuleList &GLU, std::string &Messages,
                      bool AddLineBreak) {
   bool failed = false;
   const std::size_t FuelSize = Row.FuelType.size();
-  for (std::size_t i = 0; i < GLV.size() && !failed; ++i)
-    failed = GLV[i].size() == FuelSize && BreaksRow(Row, GLV[i], EntryAt(GLU, i));
+  // A first character that differs from the rule's also with 0x20 set (as
+  // "a" from "A") cannot be the rule's fuel type in either case.
+  const char First = FuelSize > 0 ? static_cast<char>(Row.FuelType[0] | 0x20) : '\0';
+  for (std::size_t i = 0; i < GLV.size() && !failed; ++i) {
+    const std::string &Fuel = GLV[i];
+    if (Fuel.size() != FuelSize || (FuelSize > 0 && static_cast<char>(Fuel[0] | 0x20) != First)) continue;
+    failed = BreaksRow(Row, Fuel, EntryAt(GLU, i));
+  }
   return AppendMessage(failed, AddLineBreak, Row.Message, Messages);
 }
 
