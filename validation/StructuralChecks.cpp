@@ -334,15 +334,6 @@ void TValidationControl::ValidateFields() {
   }
 }
 
-// A field without codes to run (N codes never run) and without repeats to
-// count has nothing to check.
-bool TValidationControl::HasWorkToDo(int SpecIndex) const {
-  const TELSFormSpecDetail *Entry = FSpecTables->Entries[static_cast<size_t>(SpecIndex)];
-  const bool Repeats = Entry->MaxOccurs > 0 && Entry->GroupRange.empty();
-  const auto &[VCodes, MCodes] = FSpecTables->EntryCodes[static_cast<size_t>(SpecIndex)];
-  return !VCodes.empty() || !MCodes.empty() || Repeats;
-}
-
 void TValidationControl::ValidateField(int SpecIndex) {
   const TELSFormSpecDetail *Entry = FSpecTables->Entries[static_cast<size_t>(SpecIndex)];
   const bool Repeats = Entry->MaxOccurs > 0 && Entry->GroupRange.empty();

@@ -70,6 +70,8 @@ std::shared_ptr<const TValidationControl::TSpecTables> TValidationControl::MakeS
     T->EntryHasGroupCodes.push_back(VPerItem.size() != VCodes.size() || MPerItem.size() != MCodes.size());
     T->Entries.push_back(Entry);
     T->EntryKeys.push_back(Entry->Tag.size() == 3 ? PackUpperTag(Entry->Tag) : NoRunKey);
+    const bool Repeats = Entry->MaxOccurs > 0 && Entry->GroupRange.empty();
+    T->EntryRuns.push_back(!VCodes.empty() || !MCodes.empty() || Repeats);
   }
   return T;
 }

@@ -301,7 +301,8 @@ class TValidationControl {
   bool GroupHasTag(std::string_view Tag) const;
   // FindTag of a three-character tag, given packed upper-cased.
   TTagItemDetail *FindTagByKey(std::string_view Tag, uint32_t Key) const;
-  // Whether ValidateField has anything to run for the entry.
+  // Whether ValidateField has anything to run for the entry: codes (N
+  // codes never run) or repeats to count.
   bool HasWorkToDo(int SpecIndex) const;
   // FindTag outside a run, and for tags of other lengths.
   TTagItemDetail *FindTagOtherwise(std::string_view Tag) const;
@@ -340,9 +341,15 @@ struct TValidationControl::TSpecTables {
   // Each entry's tag packed upper-cased (NoRunKey for a tag of another
   // length).
   std::vector<uint32_t> EntryKeys;
+  // Whether ValidateField has anything to run for each entry.
+  std::vector<bool> EntryRuns;
   // The entries in order.
   std::vector<const TELSFormSpecDetail *> Entries;
 };
+
+inline bool TValidationControl::HasWorkToDo(int SpecIndex) const {
+  return FSpecTables->EntryRuns[static_cast<size_t>(SpecIndex)];
+}
 
 // The common base of the schedule controllers.
 class TScheduleValidation : public TValidationControl {};
