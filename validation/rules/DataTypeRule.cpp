@@ -1,5 +1,8 @@
 #include "validation/rules/DataTypeRule.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "validation/rules/DataTypeRules.h"
 #include "validation/rules/FormatChecks.h"
 
@@ -22,7 +25,30 @@ bool PlainDigits(std::string_view Value) {
     if (C < '0' || C > '9') return false;
   return true;
 }
-bool PlainText(std::string_view Value) { return !IsInvalidText(Value); }
+// Whether a value of one to eight characters holds capital letters only,
+// all eight bytes tested at once (from four characters on the first four and
+// the last four, overlapping; a shorter value filled up with "A").
+bool CapitalsOnly(std::string_view Value) {
+  const std::size_t n = Value.size();
+  if (n == 0 || n > 8) return false;
+  std::uint64_t W = 0x4141414141414141ull;  // "AAAAAAAA"
+  if (n >= 4) {
+    std::uint32_t First, Last;
+    std::memcpy(&First, Value.data(), 4);
+    std::memcpy(&Last, Value.data() + n - 4, 4);
+    W = std::uint64_t{First} | std::uint64_t{Last} << 32;
+  } else {
+    for (std::size_t i = 0; i < n; ++i)
+      W = (W & ~(std::uint64_t{0xFF} << (8 * i))) | std::uint64_t{static_cast<unsigned char>(Value[i])} << (8 * i);
+  }
+  constexpr std::uint64_t Highs = 0x8080808080808080ull;
+  const std::uint64_t Low7 = W & ~Highs;
+  const std::uint64_t FromA = Low7 + 0x3F3F3F3F3F3F3F3Full;  // 0x80 set where the byte is "A" or above
+  const std::uint64_t PastZ = Low7 + 0x2525252525252525ull;  // 0x80 set where the byte is above "Z"
+  return (FromA & ~PastZ & ~W & Highs) == Highs;
+}
+// Capital letters are text characters; other values go to the text test.
+bool PlainText(std::string_view Value) { return CapitalsOnly(Value) || !IsInvalidText(Value); }
 
 // One row per ELS data type, in the order of TELSDataType.
 struct TDataTypeDispatchRow {
