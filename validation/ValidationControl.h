@@ -123,7 +123,7 @@ class TValidationControl {
   TScheduleValidationList &GetSchedulesByName(std::string_view Name);
   // The value of this controller's XXX line when its section was added.
   const std::string &GetScheduleName() const { return FScheduleName; }
-  bool IsSchedule() const;
+  bool IsSchedule() const { return FSchedule; }
 
   // ---- Loading and parsing ------------------------------------------------
   // Splits the lines into this section and the schedule sections, and parses
@@ -246,6 +246,9 @@ class TValidationControl {
   std::vector<std::pair<std::string, const std::vector<std::string> *>> FGroupColumns;
   TScheduleValidationList FSchedules;
   TScheduleValidationList FSchedulesByName;
+  // Whether this controller is a TScheduleValidation (set by its constructor).
+  bool FSchedule = false;
+  friend class TScheduleValidation;
   std::vector<std::string> FScheduleNames;
   TTagMultiValueList FMultiValueCache;
   TNotifyEvent FOnBeforeValidate;
@@ -352,6 +355,9 @@ inline bool TValidationControl::HasWorkToDo(int SpecIndex) const {
 }
 
 // The common base of the schedule controllers.
-class TScheduleValidation : public TValidationControl {};
+class TScheduleValidation : public TValidationControl {
+ public:
+  TScheduleValidation() { FSchedule = true; }
+};
 
 }  // namespace zm
