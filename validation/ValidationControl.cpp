@@ -93,7 +93,6 @@ const TELSFormSpecDetail *TValidationControl::SpecEntry(std::string_view Tag) co
   return nullptr;
 }
 
-
 void TValidationControl::IndexRunTags() {
   const size_t Count = static_cast<size_t>(Items.Count());
   FRunTags.Reset(Count);
