@@ -198,14 +198,16 @@ void TValidationControl::CheckDuplicateTags() {
   std::vector<std::string> Seen;
   std::string Upper;
   for (int i = 0; i < Items.Count(); ++i) {
+    // While a run lasts the first item of each tag is known at once.
+    if (FRunTagsReady && FRunFirst[static_cast<size_t>(i)]) continue;
     const std::string &Tag = Items.Items(i)->Tag;
     if (Tag.size() == 3) {
-      const uint32_t Key = RunKey(i);
-      if (FRunTagsReady) {
-        if (FRunFirst[static_cast<size_t>(i)]) continue;
-      } else if (std::find(SeenPacked.begin(), SeenPacked.end(), Key) == SeenPacked.end()) {
-        SeenPacked.push_back(Key);
-        continue;
+      if (!FRunTagsReady) {
+        const uint32_t Key = RunKey(i);
+        if (std::find(SeenPacked.begin(), SeenPacked.end(), Key) == SeenPacked.end()) {
+          SeenPacked.push_back(Key);
+          continue;
+        }
       }
     } else {
       Upper = Tag;
