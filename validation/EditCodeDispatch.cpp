@@ -120,8 +120,8 @@ void TValidationControl::RunNotes(const TTagItemDetail &Item, const std::vector<
   RunResolved(Item, ResolveCodes(Codes, true), true);
 }
 
-void TValidationControl::RunGroupCodes(const TTagItemDetail &Item, const TResolvedCodes &Codes,
-                                       const TResolvedCodes &PerItem, uint64_t &RanFor, bool Notes) {
+inline void TValidationControl::RunGroupCodes(const TTagItemDetail &Item, const TResolvedCodes &Codes,
+                                              const TResolvedCodes &PerItem, uint64_t &RanFor, bool Notes) {
   if (RanFor == FGroupNumber && FGroupFindingsFor != FGroupNumber) {
     RunResolved(Item, PerItem, Notes);
     return;

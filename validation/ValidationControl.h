@@ -206,8 +206,9 @@ class TValidationControl {
   // of the list that runs once per group has run in this group and none of
   // the group's kept messages is a finding, such codes add nothing and only
   // the others run. RanFor holds the group the list last ran whole in.
-  void RunGroupCodes(const TTagItemDetail &Item, const TResolvedCodes &Codes, const TResolvedCodes &PerItem,
-                     uint64_t &RanFor, bool Notes);
+  // Inline: used by RunEntryCodes only (EditCodeDispatch.cpp).
+  inline void RunGroupCodes(const TTagItemDetail &Item, const TResolvedCodes &Codes, const TResolvedCodes &PerItem,
+                            uint64_t &RanFor, bool Notes);
   // Runs the V codes, then the notes, of specification entry SpecIndex.
   void RunEntryCodes(const TTagItemDetail &Item, int SpecIndex);
 
