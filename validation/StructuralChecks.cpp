@@ -59,7 +59,7 @@ class TValidValueIndex {
   }
 
   // The answer of the list's IsValidValue.
-  bool IsValidValue(std::string_view Tag, std::string_view Value) const {
+  bool IsValidValue(const std::string &Tag, std::string_view Value) const {
     if (Tag.size() != 3) return FList.IsValidValue(Tag, Value);
     const TRow *R = FByTag.Find(PackTag(Tag));
     if (!R) return false;
@@ -175,8 +175,9 @@ void TValidationControl::CheckRefusedValues() {
 
 void TValidationControl::CheckInvalidTags() {
   for (int i = 0; i < Items.Count(); ++i) {
+    if (RunEntry(i)) continue;
     const TTagItemDetail *Item = Items.Items(i);
-    if (!RunEntry(i) && Item->Tag != "ZZZ")
+    if (Item->Tag != "ZZZ")
       AddError(CodeText(ControllerCode::InvalidTag), Enclosed("Invalid tag (", Item->Tag), Item->Tag);
   }
 }
