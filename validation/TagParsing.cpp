@@ -24,23 +24,21 @@ bool StartsWithUpper(const std::string &Line, std::string_view Head) {
   return true;
 }
 
-// Whether Line holds "^", CR or LF after its first character: eight
-// characters at a time, each compared with the three in every byte at once.
+// Whether Line holds "^" or a control character (CR and LF among them) after
+// its first character: eight characters at a time, all bytes tested at once.
 // A line of eight or more is read in words, the last one overlapping the
 // one before (the first character made harmless); a line of four to seven in
 // one word of its first four and last four.
 bool HasBreakCharAfterFirst(std::string_view Line) {
   constexpr uint64_t Ones = 0x0101010101010101u, Highs = 0x8080808080808080u;
-  // Whether some byte of W is zero.
-  auto AnyZero = [](uint64_t W) { return ((W - Ones) & ~W & Highs) != 0; };
-  auto AnyBreak = [&](uint64_t W) {
-    return AnyZero(W ^ ('^' * Ones)) || AnyZero(W ^ ('\r' * Ones)) || AnyZero(W ^ ('\n' * Ones));
-  };
+  // Whether some byte of W is below N (N at most 0x80).
+  auto AnyBelow = [](uint64_t W, uint64_t N) { return ((W - N * Ones) & ~W & Highs) != 0; };
+  auto AnyBreak = [&](uint64_t W) { return AnyBelow(W, 0x20) || AnyBelow(W ^ ('^' * Ones), 1); };
   const char *P = Line.data();
   const size_t n = Line.size();
   if (n < 4) {
     for (size_t i = 1; i < n; ++i)
-      if (P[i] == '^' || P[i] == '\r' || P[i] == '\n') return true;
+      if (P[i] == '^' || static_cast<unsigned char>(P[i]) < 0x20) return true;
     return false;
   }
   if (n < 8) {  // the first four and the last four characters in one word
@@ -215,8 +213,8 @@ void TValidationControl::ParseTagText() {
   for (size_t L = 0; L < Lines; ++L) {
     const std::string &Line = TagLines[L];
     const std::string_view Chars(Line);
-    // The usual line, "^", a three-character tag and a value without "^", CR
-    // or LF, is taken whole.
+    // The usual line, "^", a three-character tag and a value without "^" or
+    // control characters (CR, LF), is taken whole.
     if (Chars.size() >= 4 && Chars[0] == '^' && !HasBreakCharAfterFirst(Chars)) {
       if (Pending()) Emit(false);
       LineTag = Chars.substr(1, 3);

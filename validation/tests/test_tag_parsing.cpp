@@ -33,6 +33,7 @@ TEST(TagParsing, SplitsTextIntoItems) {
       {{"^AAA1^BBB2"}, {{"AAA", "1"}, {"BBB", "2"}}},
       {{"^awrDI", "^GSN  x "}, {{"awr", "DI"}, {"GSN", "  x "}}},  // case and blanks kept
       {{"^ZZZ"}, {{"ZZZ", ""}}},
+      {{"^GSNa\tb", "^AWR\x01x\x7F"}, {{"GSN", "a\tb"}, {"AWR", "\x01x\x7F"}}},  // other control characters kept
   };
   for (const Case &C : Cases) {
     auto V = MakeController();
