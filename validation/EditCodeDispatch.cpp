@@ -73,6 +73,13 @@ TValidationControl::TResolvedCodes TValidationControl::ResolveCodes(const std::v
   return R;
 }
 
+TValidationControl::TResolvedCodes TValidationControl::PerItemCodes(const TResolvedCodes &Codes) {
+  TResolvedCodes R;
+  for (const TResolvedCode &C : Codes)
+    if (C.GroupSlot < 0) R.push_back(C);
+  return R;
+}
+
 void TValidationControl::RunResolved(const TTagItemDetail &Item, const TResolvedCodes &Codes, bool Notes) {
   if (Codes.empty()) return;
   std::string Message;
@@ -91,6 +98,7 @@ void TValidationControl::RunResolved(const TTagItemDetail &Item, const TResolved
           Kept.clear();
           C.Row->Run(Call, Kept);
           Number = FGroupNumber;
+          if (!Kept.empty()) FGroupFindingsFor = FGroupNumber;
         }
         if (!Kept.empty()) AddError(C.Code, Kept, Item.Tag);
         continue;
@@ -112,8 +120,33 @@ void TValidationControl::RunNotes(const TTagItemDetail &Item, const std::vector<
   RunResolved(Item, ResolveCodes(Codes, true), true);
 }
 
+inline void TValidationControl::RunGroupCodes(const TTagItemDetail &Item, const TResolvedCodes &Codes,
+                                              const TResolvedCodes &PerItem, uint64_t &RanFor, bool Notes) {
+  if (RanFor == FGroupNumber && FGroupFindingsFor != FGroupNumber) {
+    RunResolved(Item, PerItem, Notes);
+    return;
+  }
+  RunResolved(Item, Codes, Notes);
+  // Whole when every code run once per group has its message for this group
+  // (a row's conditions may have held one back).
+  for (const TResolvedCode &C : Codes)
+    if (C.GroupSlot >= 0 && (static_cast<size_t>(C.GroupSlot) >= FGroupResults.size() ||
+                             FGroupResults[static_cast<size_t>(C.GroupSlot)].first != FGroupNumber))
+      return;
+  RanFor = FGroupNumber;
+}
+
 void TValidationControl::RunEntryCodes(const TTagItemDetail &Item, int SpecIndex) {
-  const auto &[VCodes, MCodes] = FSpecTables->EntryCodes[static_cast<size_t>(SpecIndex)];
+  const size_t At = static_cast<size_t>(SpecIndex);
+  const auto &[VCodes, MCodes] = FSpecTables->EntryCodes[At];
+  if (FGroup && FSpecTables->EntryHasGroupCodes[At]) {
+    if (FEntryGroupRuns.size() < 2 * FSpecTables->EntryCodes.size())
+      FEntryGroupRuns.resize(2 * FSpecTables->EntryCodes.size(), 0);
+    const auto &[VPerItem, MPerItem] = FSpecTables->EntryPerItemCodes[At];
+    if (!VCodes.empty()) RunGroupCodes(Item, VCodes, VPerItem, FEntryGroupRuns[2 * At], false);
+    if (!MCodes.empty()) RunGroupCodes(Item, MCodes, MPerItem, FEntryGroupRuns[2 * At + 1], true);
+    return;
+  }
   if (!VCodes.empty()) RunResolved(Item, VCodes, false);
   if (!MCodes.empty()) RunResolved(Item, MCodes, true);
 }

@@ -46,9 +46,11 @@ class TValidValueIndex {
         Plain = Plain && Element.find("..") == std::string::npos;
         Short = Short && Element.size() <= 8;
       }
-      TRow R{&Row, Plain, Short && Plain, {}};
+      TRow R{&Row, Plain, Short && Plain, {}, {}};
       if (R.Short)
         for (const std::string &Element : Row.ValueList()) R.Packed.push_back({Packed(Element), Element.size()});
+      if (!Plain)
+        for (const std::string &Element : Row.ValueList()) AddPlainRange(Element, R.Ranges);
       FRows.push_back(std::move(R));
     }
     FByTag.Reset(FRows.size());
@@ -57,11 +59,11 @@ class TValidValueIndex {
   }
 
   // The answer of the list's IsValidValue.
-  bool IsValidValue(std::string_view Tag, std::string_view Value) const {
+  bool IsValidValue(const std::string &Tag, std::string_view Value) const {
     if (Tag.size() != 3) return FList.IsValidValue(Tag, Value);
     const TRow *R = FByTag.Find(PackTag(Tag));
     if (!R) return false;
-    if (!R->Plain) return R->Row->IsValidValue(Value);
+    if (!R->Plain) return InPlainRange(*R, Value) || R->Row->IsValidValue(Value);
     if (R->Short) {  // compared as numbers
       if (Value.size() > 8) return false;
       const uint64_t Key = Packed(Value);
@@ -79,11 +81,55 @@ class TValidValueIndex {
     bool Plain;
     bool Short;  // plain, and every element held in Packed
     std::vector<std::pair<uint64_t, size_t>> Packed;  // each element's characters and size
+    // The ranges "lo..hi" of plain numbers (digits only); a lo of more than
+    // one digit that begins with "0" sets the width a value is written with.
+    struct TRange {
+      int32_t Lo, Hi;
+      size_t Width;  // 0: none
+    };
+    std::vector<TRange> Ranges;
   };
-  // Up to eight characters as one number (the rest zero).
+  static bool Digits(std::string_view Text) {
+    for (const char C : Text)
+      if (C < '0' || C > '9') return false;
+    return !Text.empty();
+  }
+  static void AddPlainRange(std::string_view Element, std::vector<TRow::TRange> &Ranges) {
+    const size_t Dots = Element.find("..");
+    if (Dots == std::string_view::npos) return;
+    const std::string_view Lo = Element.substr(0, Dots), Hi = Element.substr(Dots + 2);
+    int32_t L, H;
+    if (Digits(Lo) && Digits(Hi) && TryStrToDecimalInt(Lo, L) && TryStrToDecimalInt(Hi, H))
+      Ranges.push_back({L, H, Lo.size() > 1 && Lo[0] == '0' ? Lo.size() : 0});
+  }
+  // Whether a value of up to nine digits lies in one of the row's plain
+  // ranges, which the row's own test accepts as well; other values go to
+  // that test. Where the range sets a width, the value is the number written
+  // with zeros in front up to that width (and none more).
+  static bool InPlainRange(const TRow &R, std::string_view Value) {
+    if (R.Ranges.empty() || Value.size() > 9 || !Digits(Value)) return false;
+    int32_t V = 0;
+    for (const char C : Value) V = V * 10 + (C - '0');
+    size_t Written = 1;  // the digits of V without zeros in front
+    for (int32_t Rest = V / 10; Rest > 0; Rest /= 10) ++Written;
+    for (const TRow::TRange &Range : R.Ranges)
+      if (V >= Range.Lo && V <= Range.Hi && (Range.Width == 0 || Value.size() == std::max(Range.Width, Written)))
+        return true;
+    return false;
+  }
+  // Up to eight characters as one number, the same for texts of one size
+  // only when their characters are the same: from four characters on the
+  // first four and the last four (overlapping), else each character.
   static uint64_t Packed(std::string_view Text) {
+    const size_t n = Text.size();
+    if (n >= 4) {
+      uint32_t First, Last;
+      std::memcpy(&First, Text.data(), 4);
+      std::memcpy(&Last, Text.data() + n - 4, 4);
+      return uint64_t{First} | uint64_t{Last} << 32;
+    }
     uint64_t Key = 0;
-    if (!Text.empty()) std::memcpy(&Key, Text.data(), Text.size());
+    for (size_t i = 0; i < n; ++i) Key |= uint64_t{static_cast<unsigned char>(Text[i])} << (8 * i);
     return Key;
   }
   const TF05ValidValuesList &FList;
@@ -129,8 +175,9 @@ void TValidationControl::CheckRefusedValues() {
 
 void TValidationControl::CheckInvalidTags() {
   for (int i = 0; i < Items.Count(); ++i) {
+    if (RunEntry(i)) continue;
     const TTagItemDetail *Item = Items.Items(i);
-    if (!RunEntry(i) && Item->Tag != "ZZZ")
+    if (Item->Tag != "ZZZ")
       AddError(CodeText(ControllerCode::InvalidTag), Enclosed("Invalid tag (", Item->Tag), Item->Tag);
   }
 }
@@ -152,14 +199,16 @@ void TValidationControl::CheckDuplicateTags() {
   std::vector<std::string> Seen;
   std::string Upper;
   for (int i = 0; i < Items.Count(); ++i) {
+    // While a run lasts the first item of each tag is known at once.
+    if (FRunTagsReady && FRunFirst[static_cast<size_t>(i)]) continue;
     const std::string &Tag = Items.Items(i)->Tag;
     if (Tag.size() == 3) {
-      const uint32_t Key = RunKey(i);
-      if (FRunTagsReady) {
-        if (FRunFirstByKey.Find(Key) == Items.Items(i)) continue;
-      } else if (std::find(SeenPacked.begin(), SeenPacked.end(), Key) == SeenPacked.end()) {
-        SeenPacked.push_back(Key);
-        continue;
+      if (!FRunTagsReady) {
+        const uint32_t Key = RunKey(i);
+        if (std::find(SeenPacked.begin(), SeenPacked.end(), Key) == SeenPacked.end()) {
+          SeenPacked.push_back(Key);
+          continue;
+        }
       }
     } else {
       Upper = Tag;
@@ -187,20 +236,49 @@ bool TValidationControl::EveryValueFilled(std::string_view Tag) {
   const uint32_t *Keys = FRunTagsReady ? FRunKeys.data() : nullptr;
   for (int i = 0; i < Items.Count(); ++i) {
     if ((Keys ? Keys[i] : RunKey(i)) != Key) continue;
-    if (TrimView(Items.Items(i)->Value).empty()) return false;
+    const std::string &Value = Items.Items(i)->Value;
+    // A value that begins with a character above the blank is not blank.
+    if ((Value.empty() || static_cast<unsigned char>(Value[0]) <= ' ') && TrimView(Value).empty()) return false;
     Any = true;
   }
   return Any;
 }
 
+void TValidationControl::FindFilledTags() {
+  FFilledTags.clear();
+  if (!FRunTagsReady) return;
+  for (const TELSFormSpecDetail *Entry : FSpecTables->Entries)
+    if (Entry->Mandatory && !Entry->GroupRange.empty() && Entry->Tag.size() == 3)
+      FFilledTags.push_back({PackUpperTag(Entry->Tag), false, false});
+  const uint32_t *Keys = FRunKeys.data();
+  const size_t Count = FRunKeys.size();
+  for (TFilledTag &F : FFilledTags)
+    for (size_t i = 0; i < Count; ++i) {
+      if (Keys[i] != F.Key) continue;
+      const std::string &Value = Items.Items(static_cast<int>(i))->Value;
+      // A value that begins with a character above the blank is not blank.
+      if ((Value.empty() || static_cast<unsigned char>(Value[0]) <= ' ') && TrimView(Value).empty())
+        F.Blank = true;
+      else
+        F.Filled = true;
+    }
+}
+
 void TValidationControl::CheckMandatoryFields() {
+  FindFilledTags();
+  size_t NextFilled = 0;
   for (const TELSFormSpecDetail *Entry : FSpecTables->Entries) {
     if (!Entry->Mandatory) continue;
     bool Complete;
-    if (Entry->GroupRange.empty())
+    if (Entry->GroupRange.empty()) {
       Complete = TagPresent(Entry->Tag) && !TagValue(Entry->Tag).empty();
-    else
+    } else if (FRunTagsReady && Entry->Tag.size() == 3) {
+      // As EveryValueFilled: a value, and none blank.
+      const TFilledTag &F = FFilledTags[NextFilled++];
+      Complete = F.Filled && !F.Blank;
+    } else {
       Complete = EveryValueFilled(Entry->Tag);
+    }
     if (!Complete)
       AddError(CodeText(ControllerCode::Mandatory),
                Enclosed("Mandatory field not present or complete (",
@@ -220,6 +298,7 @@ void TValidationControl::CheckDataTypes() {
       RuleV7(Item->Description, Item->Value, Entry->MaxLength, Message, true);
       if (!Message.empty()) AddError(CodeText(ControllerCode::TooLong), Message, Item->Tag);
     }
+    if (DataTypeSurelyValid(Entry->DataType, Item->Value)) continue;
     const char *Code = nullptr;
     std::string Message;
     DataTypeRule(Item->Description, Item->Value, Entry->DataType, Code, Message);
@@ -244,6 +323,7 @@ void TValidationControl::ValidateFields() {
     CheckGroup(i);
     const int n = static_cast<int>(FGroup->TagNames.size());
     for (int k = i; k < i + n; ++k) {
+      if (!HasWorkToDo(k)) continue;  // as ValidateField on every row
       if (FGroup->RowCount() > 0) {
         for (int r = 0; r < FGroup->RowCount(); ++r) {
           FGroup->CurrentRow = r;
@@ -260,11 +340,9 @@ void TValidationControl::ValidateFields() {
 void TValidationControl::ValidateField(int SpecIndex) {
   const TELSFormSpecDetail *Entry = FSpecTables->Entries[static_cast<size_t>(SpecIndex)];
   const bool Repeats = Entry->MaxOccurs > 0 && Entry->GroupRange.empty();
-  // A field without codes to run (N codes never run) and without repeats to
-  // count has nothing to check.
-  const auto &[VCodes, MCodes] = FSpecTables->EntryCodes[static_cast<size_t>(SpecIndex)];
-  if (VCodes.empty() && MCodes.empty() && !Repeats) return;
-  if (const TTagItemDetail *Item = FindTag(Entry->Tag)) {
+  if (!HasWorkToDo(SpecIndex)) return;
+  const uint32_t Key = FSpecTables->EntryKeys[static_cast<size_t>(SpecIndex)];
+  if (const TTagItemDetail *Item = Key != NoRunKey ? FindTagByKey(Entry->Tag, Key) : FindTag(Entry->Tag)) {
     RunEntryCodes(*Item, SpecIndex);
     if (Repeats) CheckRepeats(SpecIndex, *Item);
   } else {
@@ -320,10 +398,11 @@ void TValidationControl::BuildGroup(int SpecIndex) {
   }
   if (Start < 0) return;
 
-  // The position of a tag among the group's tags (without regard to case).
-  auto Position = [&](const std::string &Tag) {
-    if (FGroupKeysFor != &G.TagNames || Tag.size() != 3) return G.IndexOfTagName(Tag);
-    const uint32_t Key = PackUpperTag(Tag);
+  // The position of item j's tag among the group's tags (without regard to
+  // case).
+  auto Position = [&](int j) {
+    const uint32_t Key = RunKey(j);
+    if (FGroupKeysFor != &G.TagNames || Key == NoRunKey) return G.IndexOfTagName(Items.Items(j)->Tag);
     for (size_t c = 0; c < FGroupKeys.size(); ++c)
       if (FGroupKeys[c] == Key) return static_cast<int>(c);
     return -1;
@@ -331,20 +410,28 @@ void TValidationControl::BuildGroup(int SpecIndex) {
   // Items after the last item of a group tag are left out.
   int Last = Start;
   for (int j = Items.Count() - 1; j > Start; --j)
-    if (Position(Items.Items(j)->Tag) >= 0) {
+    if (Position(j) >= 0) {
       Last = j;
       break;
     }
   int Row = 0;
   int Next = 0;
+  TTagItemList *Target = nullptr;  // the list of row TargetRow
+  int TargetRow = -1;
   for (int j = Start; j <= Last; ++j) {
     const TTagItemDetail *Item = Items.Items(j);
-    const int c = Position(Item->Tag);
+    const int c = Position(j);
     if (c >= 0) {
       if (c < Next) ++Row;
       Next = c + 1;
     }
-    G.AddToRow(*Item, Row);
+    // As G.AddToRow(*Item, Row), the row found once for its items.
+    if (Row != TargetRow) {
+      while (Row >= G.RowCount()) G.NewRow();
+      Target = G.Rows(Row);
+      TargetRow = Row;
+    }
+    Target->NewToFill()->Assign(*Item);
   }
 }
 
@@ -359,7 +446,8 @@ void TValidationControl::CheckGroup(int SpecIndex) {
   for (int r = 0; r < G.RowCount(); ++r) {
     const TTagItemList *Row = G.Rows(r);
     bool Faulty = Row->Count() != n;
-    for (int p = 0; !Faulty && p < n; ++p) Faulty = !SameChars(Row->Items(p)->Tag, G.TagNames[static_cast<size_t>(p)]);
+    for (int p = 0; !Faulty && p < n; ++p)
+      Faulty = !SameShortText(Row->Items(p)->Tag, G.TagNames[static_cast<size_t>(p)]);
     if (Faulty) {
       AddError(CodeText(ControllerCode::GroupSequence),
                Enclosed("Tag missing or out of sequence in associated group (", Entry->GroupRange),
@@ -386,7 +474,7 @@ bool TValidationControl::GroupHasTag(std::string_view Tag) const {
 
 const std::vector<std::string> &TValidationControl::GroupColumn(std::string_view Tag) {
   for (const auto &[T, Column] : FGroupColumns)
-    if (T == Tag) return *Column;
+    if (SameShortText(T, Tag)) return *Column;
   // The group keeps the column until it is rebuilt or discarded, which also
   // empties this list.
   const std::vector<std::string> &Column = FGroup->TagValues(Tag);  // raises for a tag outside the group
@@ -395,10 +483,13 @@ const std::vector<std::string> &TValidationControl::GroupColumn(std::string_view
 }
 
 TTagItemDetail *TValidationControl::FindTag(std::string_view Tag) const {
+  return Tag.size() == 3 ? FindTagByKey(Tag, PackUpperTag(Tag)) : FindTagOtherwise(Tag);
+}
+
+TTagItemDetail *TValidationControl::FindTagByKey(std::string_view Tag, uint32_t Key) const {
   // The usual tag while a run lasts: compared as a packed number.
-  if (Tag.size() == 3 && FRunTagsReady &&
+  if (FRunTagsReady &&
       (!FGroup || (FGroupKeysFor == &FGroup->TagNames && FGroupKeys.size() == FGroup->TagNames.size()))) {
-    const uint32_t Key = PackUpperTag(Tag);
     if (FGroup && std::find(FGroupKeys.begin(), FGroupKeys.end(), Key) != FGroupKeys.end()) {
       if (FGroup->CurrentRow < 0 || FGroup->CurrentRow >= FGroup->RowCount()) return nullptr;
       const TTagItemList &Row = *FGroup->Rows(FGroup->CurrentRow);
@@ -458,10 +549,18 @@ const std::vector<std::string> &TValidationControl::MultiValues(std::string_view
 
 // ---- Codes answered by the controller -----------------------------------------------
 
+namespace {
+
+// The finding of V35, apart from the usual way through CheckValidValue.
+[[gnu::cold]] void AddInvalidCode(const TTagItemDetail &Item, std::string &Message) {
+  Message += Enclosed("V35 - Invalid code provided (", Item.Description);
+}
+
+}  // namespace
+
 void TValidationControl::CheckValidValue(const TTagItemDetail &Item, std::string &Message) {
-  if (Item.Value.empty()) return;
-  if (!ValidValues().IsValidValue(Item.Tag, Item.Value))
-    Message += Enclosed("V35 - Invalid code provided (", Item.Description);
+  if (Item.Value.empty() || ValidValues().IsValidValue(Item.Tag, Item.Value)) return;
+  AddInvalidCode(Item, Message);
 }
 
 void TValidationControl::CheckTagSequence(const std::string &Code, std::string &Message) {

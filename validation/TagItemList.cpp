@@ -114,21 +114,17 @@ TTagItemDetail *TTagItemList::NextAfter(const TTagItemDetail *Item) const {
 }
 
 TTagItemList *TAssociatedGroupList::AddRow(std::unique_ptr<TTagItemList> Row) {
-  FRows.push_back(std::move(Row));
-  return FRows.back().get();
+  if (FRowCount < FRows.size()) {
+    // The row kept aside in this place moves to the end.
+    FRows.push_back(std::move(FRows[FRowCount]));
+    FRows[FRowCount] = std::move(Row);
+  } else {
+    FRows.push_back(std::move(Row));
+  }
+  return FRows[FRowCount++].get();
 }
 
-TTagItemList *TAssociatedGroupList::NewRow() {
-  if (FSpareRows.empty()) return AddRow(std::make_unique<TTagItemList>());
-  std::unique_ptr<TTagItemList> Row = std::move(FSpareRows.back());
-  FSpareRows.pop_back();
-  return AddRow(std::move(Row));
-}
-
-TTagItemList *TAssociatedGroupList::Rows(int Index) const {
-  if (Index < 0 || Index >= RowCount()) throw EListError::IndexError(Index);
-  return FRows[static_cast<size_t>(Index)].get();
-}
+void TAssociatedGroupList::RaiseIndexError(int Index) { throw EListError::IndexError(Index); }
 
 void TAssociatedGroupList::AddToRow(const TTagItemDetail &Item, int RowNumber) {
   if (RowNumber < 0) throw EListError::IndexError(RowNumber);
@@ -137,12 +133,10 @@ void TAssociatedGroupList::AddToRow(const TTagItemDetail &Item, int RowNumber) {
 }
 
 void TAssociatedGroupList::ClearRows() {
-  // Kept aside last first, so that each row's items come back to its place.
-  for (auto It = FRows.rbegin(); It != FRows.rend(); ++It) {
-    (*It)->Clear();
-    FSpareRows.push_back(std::move(*It));
-  }
-  FRows.clear();
+  // The rows stay in their places, emptied: each row's items come back to
+  // its place.
+  for (size_t r = 0; r < FRowCount; ++r) FRows[r]->Clear();
+  FRowCount = 0;
 }
 
 int TAssociatedGroupList::IndexOfTagName(std::string_view Tag) const {
@@ -166,9 +160,21 @@ const std::vector<std::string> &TAssociatedGroupList::TagValues(std::string_view
   if (Pos < 0) throw Exception("Unknown or invalid tag found in TagValues function");
   // The texts of the last column of the tag are set anew, keeping their storage.
   std::vector<std::string> &Column = FValueLists[static_cast<size_t>(Pos)];
-  Column.resize(FRows.size());
-  for (size_t r = 0; r < FRows.size(); ++r) {
-    const TTagItemDetail *Item = FRows[r]->FindTag(Tag);
+  Column.resize(FRowCount);
+  // The usual tag compared as one number.
+  const bool Packed = Tag.size() == 3;
+  const uint32_t Key = Packed ? PackTag(Tag) : 0;
+  for (size_t r = 0; r < FRowCount; ++r) {
+    const TTagItemList &Row = *FRows[r];
+    const TTagItemDetail *Item = nullptr;
+    if (!Packed) {
+      Item = Row.FindTag(Tag);
+    } else {
+      for (int i = 0; i < Row.Count() && !Item; ++i) {
+        const TTagItemDetail *Candidate = Row.Items(i);
+        if (Candidate->Tag.size() == 3 && PackTag(Candidate->Tag) == Key) Item = Candidate;
+      }
+    }
     if (Item)
       TTagItemDetail::SetText(Column[r], Item->Value);
     else

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,6 +13,46 @@
 namespace zm {
 
 class TTagItemList;
+
+// Whether A and B hold the same characters. The texts of tag items are a few
+// characters long: compared eight (or four) at a time in place, without a
+// call of memcmp.
+inline bool SameShortText(std::string_view A, std::string_view B) {
+  const size_t n = A.size();
+  if (n != B.size()) return false;
+  const char *a = A.data(), *b = B.data();
+  if (n >= 8) {
+    uint64_t x, y;
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+      std::memcpy(&x, a + i, 8);
+      std::memcpy(&y, b + i, 8);
+      if (x != y) return false;
+    }
+    if (i == n) return true;
+    // The last eight characters, overlapping those compared.
+    std::memcpy(&x, a + n - 8, 8);
+    std::memcpy(&y, b + n - 8, 8);
+    return x == y;
+  }
+  if (n >= 4) {  // the first four and the last four, overlapping
+    uint32_t x, y, u, v;
+    std::memcpy(&x, a, 4);
+    std::memcpy(&y, b, 4);
+    std::memcpy(&u, a + n - 4, 4);
+    std::memcpy(&v, b + n - 4, 4);
+    return x == y && u == v;
+  }
+  if (n >= 2) {  // the first two and the last two, overlapping
+    uint16_t x, y, u, v;
+    std::memcpy(&x, a, 2);
+    std::memcpy(&y, b, 2);
+    std::memcpy(&u, a + n - 2, 2);
+    std::memcpy(&v, b + n - 2, 2);
+    return x == y && u == v;
+  }
+  return n == 0 || a[0] == b[0];
+}
 
 // One parsed tag: "^" + three-character tag + value.
 class TTagItemDetail {
@@ -28,7 +70,7 @@ class TTagItemDetail {
   }
   // Sets Text to Source, copying only where they differ.
   static void SetText(std::string &Text, std::string_view Source) {
-    if (std::string_view(Text) != Source) Text.assign(Source);
+    if (!SameShortText(Text, Source)) Text.assign(Source);
   }
   void Clear();
   // The item after this one in its Owner; none when last or without owner.
@@ -102,9 +144,16 @@ class TAssociatedGroupList {
   int CurrentRow = -1;
 
   TTagItemList *AddRow(std::unique_ptr<TTagItemList> Row);
-  TTagItemList *NewRow();
-  int RowCount() const { return static_cast<int>(FRows.size()); }
-  TTagItemList *Rows(int Index) const;  // EListError out of range
+  // An empty row appended: a row kept aside by ClearRows where there is one.
+  TTagItemList *NewRow() {
+    if (FRowCount == FRows.size()) return AddRow(std::make_unique<TTagItemList>());
+    return FRows[FRowCount++].get();
+  }
+  int RowCount() const { return static_cast<int>(FRowCount); }
+  TTagItemList *Rows(int Index) const {  // EListError out of range
+    if (Index < 0 || Index >= RowCount()) RaiseIndexError(Index);
+    return FRows[static_cast<size_t>(Index)].get();
+  }
   // Appends a copy of Item to row RowNumber, adding empty rows up to it.
   void AddToRow(const TTagItemDetail &Item, int RowNumber);
   // Removes the rows; TagNames, CurrentRow and the value lists stay. The
@@ -120,9 +169,12 @@ class TAssociatedGroupList {
   const std::vector<std::string> &TagValues(std::string_view Tag);
 
  private:
+  // The rows: the first FRowCount are the group's, the rest are kept aside,
+  // emptied, for NewRow, in the places they had.
   std::vector<std::unique_ptr<TTagItemList>> FRows;
-  std::vector<std::unique_ptr<TTagItemList>> FSpareRows;  // emptied rows for NewRow
+  size_t FRowCount = 0;
   std::vector<std::vector<std::string>> FValueLists;
+  [[noreturn]] static void RaiseIndexError(int Index);
 };
 
 }  // namespace zm

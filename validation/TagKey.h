@@ -2,29 +2,52 @@
 // tags many times in a run. Used inside the validation library only.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 namespace zm {
 
-// The three characters of Tag (which must have exactly three) as one number.
+// The three characters of Tag (which must have exactly three) as one number:
+// the first in the lowest byte.
 inline uint32_t PackTag(std::string_view Tag) {
-  return static_cast<uint32_t>(static_cast<unsigned char>(Tag[0])) << 16 |
+  return static_cast<uint32_t>(static_cast<unsigned char>(Tag[0])) |
          static_cast<uint32_t>(static_cast<unsigned char>(Tag[1])) << 8 |
-         static_cast<uint32_t>(static_cast<unsigned char>(Tag[2]));
+         static_cast<uint32_t>(static_cast<unsigned char>(Tag[2])) << 16;
 }
 
-// The same with the ASCII letters upper-cased.
-inline uint32_t PackUpperTag(std::string_view Tag) {
-  auto Up = [](char C) {
-    if (C >= 'a' && C <= 'z') C = static_cast<char>(C - 'a' + 'A');
-    return static_cast<uint32_t>(static_cast<unsigned char>(C));
-  };
-  return Up(Tag[0]) << 16 | Up(Tag[1]) << 8 | Up(Tag[2]);
+// The same for a text of three characters: read with its closing zero as one
+// word where the machine keeps the lowest byte first.
+inline uint32_t PackTag(const std::string &Tag) {
+  if constexpr (std::endian::native == std::endian::little) {
+    uint32_t Key;
+    std::memcpy(&Key, Tag.c_str(), 4);
+    return Key & 0xFFFFFFu;
+  } else {
+    return PackTag(std::string_view(Tag));
+  }
 }
+
+inline uint32_t PackTag(const char *Tag) { return PackTag(std::string_view(Tag)); }
+
+// A packed tag with the ASCII letters upper-cased: the three bytes at once, a
+// byte below 0x80 from "a" to "z" losing its 0x20.
+inline uint32_t UpperPacked(uint32_t K) {
+  const uint32_t Low7 = K & 0x7F7F7Fu;
+  const uint32_t FromA = Low7 + 0x1F1F1Fu;  // 0x80 set where the byte is "a" or above
+  const uint32_t PastZ = Low7 + 0x050505u;  // 0x80 set where the byte is above "z"
+  const uint32_t Lower = FromA & ~PastZ & ~K & 0x808080u;
+  return K ^ (Lower >> 2);
+}
+
+// The packed tag with the ASCII letters upper-cased.
+inline uint32_t PackUpperTag(std::string_view Tag) { return UpperPacked(PackTag(Tag)); }
+inline uint32_t PackUpperTag(const std::string &Tag) { return UpperPacked(PackTag(Tag)); }
 
 // A small hash table from packed tags to entries (never null), filled once
 // and then read. The first entry given for a tag stays.
@@ -48,14 +71,15 @@ class TTagTable {
   void Clear() {
     if (!FSlots.empty()) Reset(FSlots.size() / 2);
   }
-  void AddFirst(uint32_t Key, T *Entry) {
+  // Whether Entry was taken (the first for its key).
+  bool AddFirst(uint32_t Key, T *Entry) {
     for (size_t i = Slot(Key);; i = (i + 1) & (FSlots.size() - 1)) {
       TSlot &S = FSlots[i];
       if (S.Filling != FFilling) {
         S = {Key, FFilling, Entry};
-        return;
+        return true;
       }
-      if (S.Key == Key) return;
+      if (S.Key == Key) return false;
     }
   }
   T *Find(uint32_t Key) const {

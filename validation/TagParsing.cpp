@@ -24,22 +24,49 @@ bool StartsWithUpper(const std::string &Line, std::string_view Head) {
   return true;
 }
 
-// Whether Text holds "^", CR or LF: eight characters at a time, each
-// compared with the three in every byte at once.
-bool HasBreakChar(std::string_view Text) {
+// Whether Line holds "^" or a control character (CR and LF among them) after
+// its first character: eight characters at a time, all bytes tested at once.
+// A line of eight or more is read in words, the last one overlapping the
+// one before (the first character made harmless); a line of four to seven in
+// one word of its first four and last four.
+bool HasBreakCharAfterFirst(std::string_view Line) {
   constexpr uint64_t Ones = 0x0101010101010101u, Highs = 0x8080808080808080u;
-  // Whether some byte of W is zero.
-  auto AnyZero = [](uint64_t W) { return ((W - Ones) & ~W & Highs) != 0; };
-  const char *P = Text.data();
-  size_t n = Text.size();
-  for (; n >= 8; P += 8, n -= 8) {
-    uint64_t W;
-    std::memcpy(&W, P, 8);
-    if (AnyZero(W ^ ('^' * Ones)) || AnyZero(W ^ ('\r' * Ones)) || AnyZero(W ^ ('\n' * Ones))) return true;
+  // Whether some byte of W is below N (N at most 0x80).
+  auto AnyBelow = [](uint64_t W, uint64_t N) { return ((W - N * Ones) & ~W & Highs) != 0; };
+  auto AnyBreak = [&](uint64_t W) { return AnyBelow(W, 0x20) || AnyBelow(W ^ ('^' * Ones), 1); };
+  const char *P = Line.data();
+  const size_t n = Line.size();
+  if (n < 4) {
+    for (size_t i = 1; i < n; ++i)
+      if (P[i] == '^' || static_cast<unsigned char>(P[i]) < 0x20) return true;
+    return false;
   }
-  for (; n > 0; ++P, --n)
-    if (*P == '^' || *P == '\r' || *P == '\n') return true;
-  return false;
+  if (n < 8) {  // the first four and the last four characters in one word
+    char Head[4];
+    std::memcpy(Head, P, 4);
+    Head[0] = ' ';
+    uint32_t Low, High;
+    std::memcpy(&Low, Head, 4);
+    if (n == 4)
+      High = Low;
+    else
+      std::memcpy(&High, P + n - 4, 4);  // n > 4: the first character is not among these
+    return AnyBreak(uint64_t{Low} | uint64_t{High} << 32);
+  }
+  char First[8];
+  std::memcpy(First, P, 8);
+  First[0] = ' ';
+  uint64_t W;
+  std::memcpy(&W, First, 8);
+  if (AnyBreak(W)) return true;
+  size_t i = 8;
+  for (; i + 8 <= n; i += 8) {
+    std::memcpy(&W, P + i, 8);
+    if (AnyBreak(W)) return true;
+  }
+  if (i == n) return false;
+  std::memcpy(&W, P + n - 8, 8);  // n > 8 here: the first character is not among these
+  return AnyBreak(W);
 }
 
 }  // namespace
@@ -77,7 +104,7 @@ void TValidationControl::LoadTagFile(const TELSLines &Lines) {
     }
     if (ScheduleName.empty()) {
       if (Count < TagLines.size())
-        TagLines[Count].assign(Line);
+        TTagItemDetail::SetText(TagLines[Count], Line);  // an unchanged line is not copied
       else
         TagLines.push_back(Line);
       ++Count;
@@ -186,9 +213,9 @@ void TValidationControl::ParseTagText() {
   for (size_t L = 0; L < Lines; ++L) {
     const std::string &Line = TagLines[L];
     const std::string_view Chars(Line);
-    // The usual line, "^", a three-character tag and a value without "^", CR
-    // or LF, is taken whole.
-    if (Chars.size() >= 4 && Chars[0] == '^' && !HasBreakChar(Chars.substr(1))) {
+    // The usual line, "^", a three-character tag and a value without "^" or
+    // control characters (CR, LF), is taken whole.
+    if (Chars.size() >= 4 && Chars[0] == '^' && !HasBreakCharAfterFirst(Chars)) {
       if (Pending()) Emit(false);
       LineTag = Chars.substr(1, 3);
       LineValue = Chars.substr(4);

@@ -64,7 +64,14 @@ std::shared_ptr<const TValidationControl::TSpecTables> TValidationControl::MakeS
     else
       T->Others.push_back(Entry);
     T->EntryCodes.emplace_back(ResolveCodes(Entry->VRules, false), ResolveCodes(Entry->NRules, true));
+    const auto &[VCodes, MCodes] = T->EntryCodes.back();
+    T->EntryPerItemCodes.emplace_back(PerItemCodes(VCodes), PerItemCodes(MCodes));
+    const auto &[VPerItem, MPerItem] = T->EntryPerItemCodes.back();
+    T->EntryHasGroupCodes.push_back(VPerItem.size() != VCodes.size() || MPerItem.size() != MCodes.size());
     T->Entries.push_back(Entry);
+    T->EntryKeys.push_back(Entry->Tag.size() == 3 ? PackUpperTag(Entry->Tag) : NoRunKey);
+    const bool Repeats = Entry->MaxOccurs > 0 && Entry->GroupRange.empty();
+    T->EntryRuns.push_back(!VCodes.empty() || !MCodes.empty() || Repeats);
   }
   return T;
 }
@@ -86,44 +93,39 @@ const TELSFormSpecDetail *TValidationControl::SpecEntry(std::string_view Tag) co
   return nullptr;
 }
 
-bool TValidationControl::IsSchedule() const { return dynamic_cast<const TScheduleValidation *>(this) != nullptr; }
-
 void TValidationControl::IndexRunTags() {
-  FRunTags.Reset(static_cast<size_t>(Items.Count()));
-  FRunEntries.clear();
-  FRunEntries.reserve(static_cast<size_t>(Items.Count()));
-  FRunKeys.clear();
-  FRunKeys.reserve(static_cast<size_t>(Items.Count()));
-  FRunFirstByKey.Reset(static_cast<size_t>(Items.Count()));
-  for (int i = 0; i < Items.Count(); ++i) {
-    TTagItemDetail *Item = Items.Items(i);
+  const size_t Count = static_cast<size_t>(Items.Count());
+  FRunTags.Reset(Count);
+  FRunEntries.resize(Count);
+  FRunKeys.resize(Count);
+  FRunFirst.assign(Count, 0);
+  const size_t Parsed = FParsedEntries.size();
+  bool Upper = true;  // no lower-case letter in a three-character tag so far
+  for (size_t i = 0; i < Count; ++i) {
+    TTagItemDetail *Item = Items.Items(static_cast<int>(i));
     if (Item->Tag.size() != 3) {
-      FRunEntries.push_back(SpecEntry(Item->Tag));
-      FRunKeys.push_back(NoRunKey);
+      FRunEntries[i] = SpecEntry(Item->Tag);
+      FRunKeys[i] = NoRunKey;
       continue;
     }
     const uint32_t Key = PackTag(Item->Tag);
-    FRunTags.AddFirst(Key, Item);  // the first item of a tag wins
+    const bool First = FRunTags.AddFirst(Key, Item);  // the first item of a tag wins
     // The parse looked the entry up already where the item still has the
     // tag it was made with.
-    const size_t At = static_cast<size_t>(i);
-    FRunEntries.push_back(At < FParsedEntries.size() && FParsedEntries[At].first == Key ? FParsedEntries[At].second
-                                                                                        : SpecEntry(Item->Tag));
-    const uint32_t Upper = PackUpperTag(Item->Tag);
-    FRunKeys.push_back(Upper);
-    FRunFirstByKey.AddFirst(Upper, Item);
+    FRunEntries[i] = i < Parsed && FParsedEntries[i].first == Key ? FParsedEntries[i].second : SpecEntry(Item->Tag);
+    const uint32_t UpperKey = PackUpperTag(Item->Tag);
+    FRunKeys[i] = UpperKey;
+    FRunFirst[i] = First;
+    Upper = Upper && UpperKey == Key;
+  }
+  // Without lower-case letters the first item of a tag is the first without
+  // regard to case; else those are found by the upper-cased keys.
+  if (!Upper) {
+    FRunFirstByKey.Reset(Count);
+    for (size_t i = 0; i < Count; ++i)
+      FRunFirst[i] = FRunKeys[i] != NoRunKey && FRunFirstByKey.AddFirst(FRunKeys[i], Items.Items(static_cast<int>(i)));
   }
   FRunTagsReady = true;
-}
-
-uint32_t TValidationControl::RunKey(int Index) const {
-  if (FRunTagsReady) return FRunKeys[static_cast<size_t>(Index)];
-  const std::string &Tag = Items.Items(Index)->Tag;
-  return Tag.size() == 3 ? PackUpperTag(Tag) : NoRunKey;
-}
-
-const TELSFormSpecDetail *TValidationControl::RunEntry(int Index) const {
-  return FRunTagsReady ? FRunEntries[static_cast<size_t>(Index)] : SpecEntry(Items.Items(Index)->Tag);
 }
 
 bool TValidationControl::Validate() {

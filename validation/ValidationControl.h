@@ -123,7 +123,7 @@ class TValidationControl {
   TScheduleValidationList &GetSchedulesByName(std::string_view Name);
   // The value of this controller's XXX line when its section was added.
   const std::string &GetScheduleName() const { return FScheduleName; }
-  bool IsSchedule() const;
+  bool IsSchedule() const { return FSchedule; }
 
   // ---- Loading and parsing ------------------------------------------------
   // Splits the lines into this section and the schedule sections, and parses
@@ -199,7 +199,16 @@ class TValidationControl {
   };
   using TResolvedCodes = std::vector<TResolvedCode>;
   static TResolvedCodes ResolveCodes(const std::vector<std::string> &Codes, bool Notes);
+  // The codes of the list that do not run once per group.
+  static TResolvedCodes PerItemCodes(const TResolvedCodes &Codes);
   void RunResolved(const TTagItemDetail &Item, const TResolvedCodes &Codes, bool Notes);
+  // Runs an entry's list on an item of the current group: once every code
+  // of the list that runs once per group has run in this group and none of
+  // the group's kept messages is a finding, such codes add nothing and only
+  // the others run. RanFor holds the group the list last ran whole in.
+  // Inline: used by RunEntryCodes only (EditCodeDispatch.cpp).
+  inline void RunGroupCodes(const TTagItemDetail &Item, const TResolvedCodes &Codes, const TResolvedCodes &PerItem,
+                            uint64_t &RanFor, bool Notes);
   // Runs the V codes, then the notes, of specification entry SpecIndex.
   void RunEntryCodes(const TTagItemDetail &Item, int SpecIndex);
 
@@ -224,6 +233,11 @@ class TValidationControl {
   // Every group (and every discarding of one) takes a new number.
   std::vector<std::pair<uint64_t, std::string>> FGroupResults;
   uint64_t FGroupNumber = 1;
+  // The number of the last group for which a kept message was not empty.
+  uint64_t FGroupFindingsFor = 0;
+  // For each entry's V codes and notes (2 * entry, 2 * entry + 1): the
+  // number of the group in which the list last ran whole (RunGroupCodes).
+  std::vector<uint64_t> FEntryGroupRuns;
   // The finding texts of Messages upper-cased, for AddError's test whether a
   // text is listed; they stand for the first FListedCount entries.
   std::unordered_set<std::string> FListed;
@@ -233,6 +247,9 @@ class TValidationControl {
   std::vector<std::pair<std::string, const std::vector<std::string> *>> FGroupColumns;
   TScheduleValidationList FSchedules;
   TScheduleValidationList FSchedulesByName;
+  // Whether this controller is a TScheduleValidation (set by its constructor).
+  bool FSchedule = false;
+  friend class TScheduleValidation;
   std::vector<std::string> FScheduleNames;
   TTagMultiValueList FMultiValueCache;
   TNotifyEvent FOnBeforeValidate;
@@ -257,15 +274,26 @@ class TValidationControl {
   // ... and the specification's entry of each item (none for an unknown tag).
   std::vector<const TELSFormSpecDetail *> FRunEntries;
   bool FRunTagsReady = false;
-  const TELSFormSpecDetail *RunEntry(int Index) const;
+  const TELSFormSpecDetail *RunEntry(int Index) const {
+    return FRunTagsReady ? FRunEntries[static_cast<size_t>(Index)] : SpecEntry(Items.Items(Index)->Tag);
+  }
   // ... and each item's three-character tag packed upper-cased (NoRunKey for
   // a tag of another length).
   static constexpr uint32_t NoRunKey = 0xFFFFFFFFu;
   std::vector<uint32_t> FRunKeys;
-  uint32_t RunKey(int Index) const;
+  uint32_t RunKey(int Index) const {
+    if (FRunTagsReady) return FRunKeys[static_cast<size_t>(Index)];
+    const std::string &Tag = Items.Items(Index)->Tag;
+    return Tag.size() == 3 ? PackUpperTag(Tag) : NoRunKey;
+  }
   // ... and whether each item is the first of its tag without regard to
-  // case (the first item of each packed upper-cased tag, by that key).
+  // case (the first item of each packed upper-cased tag, by that key). Made
+  // only where a tag of the run has a lower-case letter: else the first item
+  // of each tag in FRunTags is that item.
   TTagTable<TTagItemDetail> FRunFirstByKey;
+  // ... and of each item whether it is that first item (false for a tag of
+  // another length).
+  std::vector<uint8_t> FRunFirst;
   // The specification's entry of each item the last parse made, with the
   // packed tag it was found for (NoRunKey: none looked up).
   std::vector<std::pair<uint32_t, const TELSFormSpecDetail *>> FParsedEntries;
@@ -275,9 +303,25 @@ class TValidationControl {
   std::vector<uint32_t> FGroupKeys;
   const std::vector<std::string> *FGroupKeysFor = nullptr;
   bool GroupHasTag(std::string_view Tag) const;
+  // FindTag of a three-character tag, given packed upper-cased.
+  TTagItemDetail *FindTagByKey(std::string_view Tag, uint32_t Key) const;
+  // Whether ValidateField has anything to run for the entry: codes (N
+  // codes never run) or repeats to count.
+  bool HasWorkToDo(int SpecIndex) const;
   // FindTag outside a run, and for tags of other lengths.
   TTagItemDetail *FindTagOtherwise(std::string_view Tag) const;
   bool EveryValueFilled(std::string_view Tag);
+  // The same for the mandatory fields of groups with three-character tags,
+  // read in one pass over the items while a run lasts: for each such entry
+  // in order its packed upper-cased tag and whether a value of it is filled,
+  // and whether one is blank.
+  struct TFilledTag {
+    uint32_t Key;
+    bool Filled;
+    bool Blank;
+  };
+  std::vector<TFilledTag> FFilledTags;
+  void FindFilledTags();
   // The item a field's codes run on when its tag is absent.
   TTagItemDetail FSubstitute;
   void IndexRunTags();
@@ -294,11 +338,27 @@ struct TValidationControl::TSpecTables {
   std::vector<const TELSFormSpecDetail *> Others;
   // The V codes and the notes of each entry, resolved once.
   std::vector<std::pair<TResolvedCodes, TResolvedCodes>> EntryCodes;
+  // ... and of those the codes that do not run once per group (PerItemCodes).
+  std::vector<std::pair<TResolvedCodes, TResolvedCodes>> EntryPerItemCodes;
+  // Whether any of an entry's codes runs once per group.
+  std::vector<bool> EntryHasGroupCodes;
+  // Each entry's tag packed upper-cased (NoRunKey for a tag of another
+  // length).
+  std::vector<uint32_t> EntryKeys;
+  // Whether ValidateField has anything to run for each entry.
+  std::vector<bool> EntryRuns;
   // The entries in order.
   std::vector<const TELSFormSpecDetail *> Entries;
 };
 
+inline bool TValidationControl::HasWorkToDo(int SpecIndex) const {
+  return FSpecTables->EntryRuns[static_cast<size_t>(SpecIndex)];
+}
+
 // The common base of the schedule controllers.
-class TScheduleValidation : public TValidationControl {};
+class TScheduleValidation : public TValidationControl {
+ public:
+  TScheduleValidation() { FSchedule = true; }
+};
 
 }  // namespace zm

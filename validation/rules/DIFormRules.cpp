@@ -1,6 +1,9 @@
 #include "validation/rules/DIFormRules.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -46,14 +49,34 @@ bool SameCode(std::string_view A, std::string_view B) {
   return true;
 }
 
-// A hash of Text upper-cased, going on from Seed (FNV-1a).
-std::size_t UpperHash(std::string_view Text, std::size_t Seed) {
-  std::size_t h = Seed;
-  for (char C : Text) {
-    if (C >= 'a' && C <= 'z') C = static_cast<char>(C - 'a' + 'A');
-    h = (h ^ static_cast<unsigned char>(C)) * 1099511628211ull;
+// A hash of Text upper-cased. Codes are a few characters long: up to eight
+// are taken as one word (from four on the first four and the last four),
+// upper-cased a byte at a time at once; longer ones go on character by
+// character (FNV-1a). Texts equal without regard to case hash alike.
+std::uint64_t UpperHash(std::string_view Text) {
+  const std::size_t n = Text.size();
+  if (n > 8) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (char C : Text) {
+      if (C >= 'a' && C <= 'z') C = static_cast<char>(C - 'a' + 'A');
+      h = (h ^ static_cast<unsigned char>(C)) * 1099511628211ull;
+    }
+    return h;
   }
-  return h;
+  std::uint64_t W = 0;
+  if (n >= 4) {
+    std::uint32_t First, Last;
+    std::memcpy(&First, Text.data(), 4);
+    std::memcpy(&Last, Text.data() + n - 4, 4);
+    W = std::uint64_t{First} | std::uint64_t{Last} << 32;
+  } else {
+    for (std::size_t i = 0; i < n; ++i) W |= std::uint64_t{static_cast<unsigned char>(Text[i])} << (8 * i);
+  }
+  constexpr std::uint64_t Low7Mask = 0x7F7F7F7F7F7F7F7Full, Highs = 0x8080808080808080ull;
+  const std::uint64_t Low7 = W & Low7Mask;
+  const std::uint64_t Lower = (Low7 + 0x1F1F1F1F1F1F1F1Full) & ~(Low7 + 0x0505050505050505ull) & ~W & Highs;
+  const std::uint64_t h = ((W ^ (Lower >> 2)) + n) * 0x9E3779B97F4A7C15ull;
+  return h ^ (h >> 29);  // the high bits into the low ones, which pick the slot
 }
 
 // The entry at Index, or the empty text past the end.
@@ -71,11 +94,20 @@ bool BreaksRow(const TClaimLineRow &Row, std::string_view FuelType, std::string_
 
 // Each rule adds its message at most once, however many lines break it. The
 // loop runs over the fuel types; a line missing from the activity column
-// reads as an empty activity.
+// reads as an empty activity. A fuel type of another length or first letter
+// than the rule's is passed by at once.
 bool RunClaimLineRow(const TClaimLineRow &Row, const TRuleList &GLV, const TRuleList &GLU, std::string &Messages,
                      bool AddLineBreak) {
   bool failed = false;
-  for (std::size_t i = 0; i < GLV.size() && !failed; ++i) failed = BreaksRow(Row, GLV[i], EntryAt(GLU, i));
+  const std::size_t FuelSize = Row.FuelType.size();
+  // A first character that differs from the rule's also with 0x20 set (as
+  // "a" from "A") cannot be the rule's fuel type in either case.
+  const char First = FuelSize > 0 ? static_cast<char>(Row.FuelType[0] | 0x20) : '\0';
+  for (std::size_t i = 0; i < GLV.size() && !failed; ++i) {
+    const std::string &Fuel = GLV[i];
+    if (Fuel.size() != FuelSize || (FuelSize > 0 && static_cast<char>(Fuel[0] | 0x20) != First)) continue;
+    failed = BreaksRow(Row, Fuel, EntryAt(GLU, i));
+  }
   return AppendMessage(failed, AddLineBreak, Row.Message, Messages);
 }
 
@@ -153,11 +185,19 @@ bool RuleV1929(const TRuleList &GLU, const TRuleList &GLV, std::string &Messages
   const std::size_t lines = std::max(GLU.size(), GLV.size());
   std::size_t size = 16;
   while (size < 2 * lines) size *= 2;
-  std::vector<std::size_t> slots(size, 0);  // line + 1, 0 for a free slot
+  // line + 1, 0 for a free slot; on the stack for the usual few lines
+  std::array<std::size_t, 64> few;
+  std::vector<std::size_t> many;
+  std::size_t *slots = few.data();
+  if (size > few.size()) {
+    many.resize(size);
+    slots = many.data();
+  }
+  std::fill(slots, slots + size, std::size_t{0});
   bool failed = false;
   for (std::size_t i = 0; i < lines && !failed; ++i) {
     const std::string_view activity = EntryAt(GLU, i), fuel = EntryAt(GLV, i);
-    std::size_t h = UpperHash(fuel, UpperHash(activity, 1469598103934665603ull) * 31 + activity.size());
+    const std::uint64_t h = UpperHash(activity) * 31 ^ UpperHash(fuel);
     for (std::size_t s = h & (size - 1);; s = (s + 1) & (size - 1)) {
       if (slots[s] == 0) {
         slots[s] = i + 1;

@@ -1,5 +1,8 @@
 #include "validation/rules/DataTypeRule.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "validation/rules/DataTypeRules.h"
 #include "validation/rules/FormatChecks.h"
 
@@ -14,19 +17,53 @@ bool V71(std::string_view Value, std::string_view, std::string &Messages, bool A
   return RuleV71(Value, Messages, AddLineBreak);
 }
 
+// Quick tests of the usual values: true only where the type's rule finds
+// nothing. Up to 18 digits make an integer (as IsInvalidInteger sees first).
+bool PlainDigits(std::string_view Value) {
+  if (Value.empty() || Value.size() > 18) return false;
+  for (const char C : Value)
+    if (C < '0' || C > '9') return false;
+  return true;
+}
+// Whether a value of one to eight characters holds capital letters only,
+// all eight bytes tested at once (from four characters on the first four and
+// the last four, overlapping; a shorter value filled up with "A").
+bool CapitalsOnly(std::string_view Value) {
+  const std::size_t n = Value.size();
+  if (n == 0 || n > 8) return false;
+  std::uint64_t W = 0x4141414141414141ull;  // "AAAAAAAA"
+  if (n >= 4) {
+    std::uint32_t First, Last;
+    std::memcpy(&First, Value.data(), 4);
+    std::memcpy(&Last, Value.data() + n - 4, 4);
+    W = std::uint64_t{First} | std::uint64_t{Last} << 32;
+  } else {
+    for (std::size_t i = 0; i < n; ++i)
+      W = (W & ~(std::uint64_t{0xFF} << (8 * i))) | std::uint64_t{static_cast<unsigned char>(Value[i])} << (8 * i);
+  }
+  constexpr std::uint64_t Highs = 0x8080808080808080ull;
+  const std::uint64_t Low7 = W & ~Highs;
+  const std::uint64_t FromA = Low7 + 0x3F3F3F3F3F3F3F3Full;  // 0x80 set where the byte is "A" or above
+  const std::uint64_t PastZ = Low7 + 0x2525252525252525ull;  // 0x80 set where the byte is above "Z"
+  return (FromA & ~PastZ & ~W & Highs) == Highs;
+}
+// Capital letters are text characters; other values go to the text test.
+bool PlainText(std::string_view Value) { return CapitalsOnly(Value) || !IsInvalidText(Value); }
+
 // One row per ELS data type, in the order of TELSDataType.
 struct TDataTypeDispatchRow {
   TELSDataType DataType;
   const char *Code;
   TTypeRule Rule;  // null for FREE TEXT
+  bool (*SurelyValid)(std::string_view Value) = nullptr;  // a quick test, where there is one
 };
 
 constexpr TDataTypeDispatchRow kDispatch[] = {
-    {edtInteger, "V44", RuleV44},
+    {edtInteger, "V44", RuleV44, PlainDigits},
     {edtNameText, "V42", RuleV42},
     {edtAddressText, "V71", V71},
     {edtRstdNameText, "V15", RuleV15},
-    {edtText, "V9", RuleV9},
+    {edtText, "V9", RuleV9, PlainText},
     {edtQuestion, "V43", RuleV43},
     {edtDate8, "V11", RuleV11},
     {edtFreeText, "", nullptr},
@@ -56,6 +93,13 @@ const TDataTypeDispatchRow &RowOf(TELSDataType DataType) {
 }  // namespace
 
 std::string DataTypeCode(TELSDataType DataType) { return RowOf(DataType).Code; }
+
+bool DataTypeSurelyValid(TELSDataType DataType, std::string_view Value) {
+  const auto index = static_cast<std::size_t>(DataType);
+  if (index >= std::size(kDispatch)) return false;
+  const TDataTypeDispatchRow &row = kDispatch[index];
+  return row.SurelyValid != nullptr && row.SurelyValid(Value);
+}
 
 bool DataTypeRule(std::string_view Description, std::string_view Value, TELSDataType DataType, std::string &Code,
                   std::string &Messages) {

@@ -19,6 +19,10 @@ class EUnknownATODataType : public Exception {
 // FREE TEXT, which has none); raises EUnknownATODataType for any other value.
 std::string DataTypeCode(TELSDataType DataType);
 
+// True only where DataTypeRule surely finds nothing in Value: a quick test
+// of the usual values of the common types (false says nothing).
+bool DataTypeSurelyValid(TELSDataType DataType, std::string_view Value);
+
 // True when a non-empty Value breaks its data type. Sets Code to the edit
 // code and lets the type's rule append its message with a line break. For
 // FREE TEXT, Code becomes empty and a failure replaces Messages with "Free

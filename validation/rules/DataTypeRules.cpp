@@ -40,7 +40,8 @@ constexpr TDataTypeRow kV44{IsInvalidInteger, "V44 - Invalid integer field (", "
 
 bool Run(const TDataTypeRow &Row, std::string_view Value, std::string_view Description, std::string &Messages,
          bool AddLineBreak) {
-  return AppendMessage(Row.Invalid(Value), AddLineBreak, Row.Head, Description, Row.Tail, Messages);
+  if (!Row.Invalid(Value)) return false;
+  return AppendMessage(true, AddLineBreak, Row.Head, Description, Row.Tail, Messages);
 }
 
 }  // namespace

@@ -156,6 +156,35 @@ TEST_F(DIReturn, ClaimLineErrors) {
   EXPECT_EQ(Validate(), Lines{V17("Quantity")});
 }
 
+// A finding of a rule over the claim-line columns is reported on every row of
+// both code fields, in row order among the row's other codes; a later run on
+// the same controller reports afresh (the events, not only the texts).
+TEST_F(DIReturn, ClaimLineFindingsOnEveryRow) {
+  struct TCase {
+    Lines Cells;
+    Lines Events;  // code and tag of each OnError, in order
+  };
+  const TCase Cases[] = {
+      {{"ROAD", "DSL", "1", "AGRI", "LPG", "2", "XYZ", "DSL", "3"},
+       {"V1934D GLU", "V1934D GLU", "V35 GLU", "V1934D GLU", "V1934D GLV", "V1934D GLV", "V1934D GLV"}},
+      {{"ROAD", "DSL", "1", "AGRI", "DSL", "2"}, {}},
+      {{"ROAD", "DSL", "1", "road", "dsl", "2"},
+       {"V1929 GLU", "V35 GLU", "V1929 GLU", "V1929 GLV", "V35 GLV", "V1929 GLV"}},
+      {{"ROAD", "DSL", "1", "AGRI", "DSL", "2", "FISH", "DSL", "3"}, {}},
+  };
+  Lines Events;
+  Validation.SetOnError([&](const std::string &Code, const std::string &, const std::string &Tag) {
+    Events.push_back(Code + " " + Tag);
+  });
+  FillValid();
+  for (const TCase &Case : Cases) {
+    Return->SetMultiValue(diClaimLines, Case.Cells);
+    Events.clear();
+    Validate();
+    EXPECT_EQ(Events, Case.Events);
+  }
+}
+
 TEST_F(DIReturn, DateErrors) {
   FillValid();
   Return->SetFieldValue(diEarliestPurchase, "30062008");

@@ -2,6 +2,8 @@
 // and the BH loops.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "TestControllers.h"
 #include "validation/EditCodeDispatch.h"
 #include "validation/ScheduleValidation.h"
@@ -43,6 +45,39 @@ TEST(EditDispatch, UnknownCodesAreFindings) {
   W.LoadTagFile({"^AAAx", "^ZZZ"});
   EXPECT_TRUE(W.Validate());
   EXPECT_EQ(W.Messages, (Lines{"v20 - Unknown VEdit v20", "M999 - Unknown Note M999"}));
+}
+
+// V35 compares a value with the code list exactly: every character, the
+// case and the length count.
+TEST(EditDispatch, ValidValuesComparedExactly) {
+  const struct {
+    const char *Value;
+    bool Valid;
+  } Cases[] = {{"DSL", true}, {"LIKE", true}, {"BIOD", true}, {"CNG", true}, {"dsl", false}, {"DSLX", false},
+               {"DS", false}, {"D", false}, {"LIKF", false}, {"XIKE", false}, {"LKIE", false}, {"CNG ", false},
+               {"BIODBIOD", false}, {"LIKELIKE1", false}, {"", true}};
+  test::TRowValidation V({TextRow("GLV", "V35")});
+  for (const auto &C : Cases) {
+    V.LoadTagFile({std::string("^GLV") + C.Value, "^ZZZ"});
+    EXPECT_EQ(V.Validate(), C.Valid) << C.Value;
+  }
+  // Ranges: "1..999" and "001..999" (whose values have three digits).
+  const struct {
+    const char *Tag, *Value;
+    bool Valid;
+  } Ranges[] = {{"FCT", "1", true},    {"FCT", "999", true},  {"FCT", "030", true},  {"FCT", "0", false},
+                {"FCT", "1000", false}, {"FCT", "+5", true},   {"FCT", "5x", false},  {"FCT", "1234567890", false},
+                {"ECY", "001", true},   {"ECY", "1", false},   {"ECY", "999", true},  {"ECY", "0001", false},
+                {"ECY", "010", true},   {"ECY", "10", false},  {"ECY", "000", false}, {"ECY", "1000", false},
+                {"ECY", "0100", false}, {"FCT", "0999", true}};
+  test::TRowValidation W({TextRow("FCT", "V35"), TextRow("ECY", "V35")});
+  for (const auto &C : Ranges) {
+    W.LoadTagFile({std::string("^") + C.Tag + C.Value, "^ZZZ"});
+    W.Validate();
+    const bool V35 = std::any_of(W.Messages.begin(), W.Messages.end(),
+                                 [](const std::string &M) { return M.starts_with("V35 - "); });
+    EXPECT_EQ(!V35, C.Valid) << C.Tag << C.Value;
+  }
 }
 
 TEST(EditDispatch, ConditionsOfTheRows) {

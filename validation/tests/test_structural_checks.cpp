@@ -23,6 +23,8 @@ TEST(TagStructure, InvalidMissingLateAndDuplicateTags) {
             (Lines{"V3 - Invalid tag (QQQ)", "V3 - Invalid tag (awr)", "V4 - Missing tag ZZZ"}));  // no V8: awr has no entry
   EXPECT_EQ(Findings(V, {"^AWRDI", "^ZZZ", "^AWRDI", "^AWRDI"}),
             (Lines{"V76 - No data should appear after tag ZZZ", "V8 - Duplicate tag (AWR)"}));
+  // Tags are the same without regard to case: the first one counts.
+  EXPECT_EQ(Findings(V, {"^awrDI", "^AWRDI", "^ZZZ"}), (Lines{"V3 - Invalid tag (awr)", "V8 - Duplicate tag (AWR)"}));
   // A repeatable field is no duplicate.
   EXPECT_EQ(Findings(V, {"^REP1", "^REP2", "^ZZZ"}), Lines{});
 }

@@ -5,6 +5,7 @@
 #include "TestControllers.h"
 #include "validation/ScheduleValidation.h"
 #include "validation/TagItemList.h"
+#include "validation/TagKey.h"
 #include "validation/TagMultiValueList.h"
 
 namespace zm {
@@ -32,12 +33,70 @@ TEST(TagParsing, SplitsTextIntoItems) {
       {{"^AAA1^BBB2"}, {{"AAA", "1"}, {"BBB", "2"}}},
       {{"^awrDI", "^GSN  x "}, {{"awr", "DI"}, {"GSN", "  x "}}},  // case and blanks kept
       {{"^ZZZ"}, {{"ZZZ", ""}}},
+      {{"^GSNa\tb", "^AWR\x01x\x7F"}, {{"GSN", "a\tb"}, {"AWR", "\x01x\x7F"}}},  // other control characters kept
   };
   for (const Case &C : Cases) {
     auto V = MakeController();
     V.LoadTagFile(C.In);
     EXPECT_EQ(TagsAndValues(V.Items), C.Out) << C.In[0];
   }
+}
+
+// A "^" or LF anywhere after the first character of a line, in lines of
+// every length around the eight characters read at once: each "^" starts an
+// item, each LF is dropped.
+TEST(TagParsing, BreaksAtEveryPlaceOfALine) {
+  for (size_t Length = 5; Length <= 20; ++Length)
+    for (size_t At = 4; At < Length; ++At) {
+      std::string Line = "^GSN" + std::string(Length - 4, 'v');
+      Line[At] = '\n';
+      auto V = MakeController();
+      V.LoadTagFile({Line});
+      EXPECT_EQ(TagsAndValues(V.Items), (std::vector<std::pair<std::string, std::string>>{
+                                            {"GSN", std::string(Length - 5, 'v')}}))
+          << Length << " " << At;
+      if (At + 3 >= Length) continue;  // a tag needs three characters
+      Line = "^GSN" + std::string(Length - 4, 'v');
+      Line[At] = '^';
+      V.LoadTagFile({Line});
+      EXPECT_EQ(TagsAndValues(V.Items), (std::vector<std::pair<std::string, std::string>>{
+                                            {"GSN", std::string(At - 4, 'v')},
+                                            {"vvv", std::string(Length - At - 4, 'v')}}))
+          << Length << " " << At;
+    }
+  // An LF inside the tag of a line of five characters and more; a line of
+  // four whose last character is an LF has a tag of two.
+  for (size_t Length = 5; Length <= 20; ++Length)
+    for (size_t At = 1; At <= 3; ++At) {
+      std::string Line = "^GSN" + std::string(Length - 5, 'v');
+      Line.insert(At, "\n");
+      auto V = MakeController();
+      V.LoadTagFile({Line});
+      EXPECT_EQ(TagsAndValues(V.Items), (std::vector<std::pair<std::string, std::string>>{
+                                            {"GSN", std::string(Length - 5, 'v')}}))
+          << Length << " " << At;
+    }
+  auto V = MakeController();
+  EXPECT_THROW(V.LoadTagFile({"^GS\n"}), Exception);
+}
+
+// Packed tags: a text and its view alike; upper-cased, only the ASCII
+// letters "a" to "z" change, at every place of the tag, whatever the other
+// two characters are.
+TEST(TagKeys, PackedUpperCaseChangesOnlyAsciiLetters) {
+  for (int Byte = 0; Byte < 256; ++Byte)
+    for (size_t At = 0; At < 3; ++At)
+      for (const char *Others : {"AAA", "zzz", "\x80\xFF`", "{@~"}) {
+        std::string Tag = Others;
+        Tag[At] = static_cast<char>(Byte);
+        std::string Upper = Tag;
+        for (char &C : Upper)
+          if (C >= 'a' && C <= 'z') C = static_cast<char>(C - 'a' + 'A');
+        EXPECT_EQ(PackUpperTag(Tag), PackTag(Upper)) << Byte << " " << At << " " << Others;
+        // A text and a view of it pack alike.
+        EXPECT_EQ(PackTag(Tag), PackTag(std::string_view(Tag)));
+        EXPECT_EQ(PackUpperTag(Tag), PackUpperTag(std::string_view(Tag)));
+      }
 }
 
 TEST(TagParsing, DescriptionsComeFromTheSpecification) {

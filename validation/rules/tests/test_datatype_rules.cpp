@@ -91,6 +91,35 @@ TEST(DataTypeRule, PicksTheRuleOfEachType) {
   }
 }
 
+// The quick test never passes a value the type's rule finds fault with.
+TEST(DataTypeRule, SurelyValidOnlyWhereTheRuleFindsNothing) {
+  const char *Values[] = {"12", "007", "999999999999999999", "9999999999999999999", "1234567890123456789012",
+                          "-1", "+1", "1 ", " 1", "1.5", "x", "ROAD", "road", "A B", "#", "a^b", "~", "é",
+                          "O'Brien", "1/L", "01072008", "Y", "\t", "Z", "AZ", "ROAD^", "ROA#", "@AB", "AB[",
+                          "ABCDEFGH", "ABCDEFG\x80", "\xC1" "BCD", "ABCDEFGHI", "AB\x01"};
+  for (int t = 0; t < 16; ++t)
+    for (const char *Value : Values) {
+      const auto Type = static_cast<TELSDataType>(t);
+      if (!DataTypeSurelyValid(Type, Value)) continue;
+      std::string code, messages;
+      EXPECT_FALSE(DataTypeRule("D", Value, Type, code, messages)) << t << " " << Value;
+      EXPECT_EQ(messages, "") << t << " " << Value;
+    }
+  EXPECT_TRUE(DataTypeSurelyValid(edtInteger, "12"));
+  EXPECT_TRUE(DataTypeSurelyValid(edtText, "ROAD"));
+  // Each byte of a capital-letters value is tested: one byte off at each place.
+  for (std::size_t Size = 1; Size <= 8; ++Size)
+    for (std::size_t At = 0; At < Size; ++At)
+      for (const char Off : {'@', '[', '^', '\x80', '\xC1', '\xDA', '\0'}) {
+        std::string Value(Size, 'Q');
+        Value[At] = Off;
+        std::string code, messages;
+        const bool Faulty = DataTypeRule("D", Value, edtText, code, messages);
+        EXPECT_FALSE(DataTypeSurelyValid(edtText, Value) && Faulty) << Size << " " << At << " " << int(Off);
+      }
+  EXPECT_FALSE(DataTypeSurelyValid(static_cast<TELSDataType>(16), "1"));
+}
+
 TEST(DataTypeRule, Date8OfThirtyFirstFebruary) {
   std::string code, messages;
   EXPECT_TRUE(DataTypeRule("Declaration date", "31022008", edtDate8, code, messages));

@@ -96,6 +96,9 @@ TEST_F(DIFormRules, ClaimLines) {
       {"V1929 different fuels", Lines<RuleV1929>({"ROAD", "ROAD"}, {"DSL", "LPG"}), ""},
       {"V1929 no lines", Lines<RuleV1929>({}, {}), ""},
       {"V1929 codes that join alike", Lines<RuleV1929>({"AB", "A"}, {"C", "BC"}), ""},
+      {"V1929 long codes", Lines<RuleV1929>({"ROADTRANSPORT", "roadTransport"}, {"DIESELFUEL", "DieselFuel"}), v1929},
+      {"V1929 a middle letter differs", Lines<RuleV1929>({"ABCDEF", "ABXDEF"}, {"DSL", "DSL"}), ""},
+      {"V1929 letters and the signs next to them", Lines<RuleV1929>({"@[`{", "`{@["}, {"DSL", "DSL"}), ""},
       // V1934A to H take the fuel type column, then the activity column.
       {"V1934A like road", Lines<RuleV1934A>({"like"}, {"ROAD"}),
        "V1934A - Road transport or Burner use not valid with Like Fuels"},
@@ -126,6 +129,22 @@ TEST_F(DIFormRules, ClaimLines) {
        "V1934C - Road transport is the only valid Activity for Ethanol"},
       {"V1934H other fuels only", Lines<RuleV1934H>({"DSL", "LPG"}, {"MINE", "ROAD"}), ""},
   });
+}
+
+// Many lines: every combination once, then one repeated without regard to
+// case at the end.
+TEST_F(DIFormRules, V1929OverManyLines) {
+  std::vector<std::string> Activities, Fuels;
+  for (const char *A : {"ROAD", "AGRI", "ELEC", "FISH", "FSTY", "MARI", "MINE", "NURS", "SPEC", "RAIL"})
+    for (const char *F : {"DSL", "LIKE", "ETL", "LPG", "LNG", "BIOD", "SPDI", "CNG"}) {
+      Activities.push_back(A);
+      Fuels.push_back(F);
+    }
+  std::string messages;
+  EXPECT_FALSE(RuleV1929(Activities, Fuels, messages, false));
+  Activities.push_back("mine");
+  Fuels.push_back("Lng");
+  EXPECT_TRUE(RuleV1929(Activities, Fuels, messages, false));
 }
 
 // A column shorter than the other reads its missing rows as empty codes.
