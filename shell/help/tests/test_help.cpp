@@ -277,7 +277,9 @@ TEST_F(HelpTest, TheHelpWindowStandsBesideTheDialogWhereThereIsRoom) {
     const QRect Place = HelpPlaceBeside(C.Dialog, Screen, Wanted);
     EXPECT_EQ(Place, C.Expected) << C.Dialog.x() << "," << C.Dialog.y();
     EXPECT_TRUE(Screen.contains(Place));
-    if (C.Dialog != Screen) EXPECT_FALSE(Place.intersects(C.Dialog));
+    if (C.Dialog != Screen) {
+      EXPECT_FALSE(Place.intersects(C.Dialog));
+    }
   }
 }
 
@@ -304,7 +306,9 @@ TEST_F(HelpTest, EveryCodeFindsItsPageInTheProgramsHelpFile) {
   for (const std::string &Code : MEditTable().Codes()) Others.push_back(Code);
   for (const std::string &Code : Others) {
     const std::string Topic = THelpTopicMap::GetTopic(ZM_HELP_FILE, HelpContextOfCode(Code));
-    if (!Topic.empty()) EXPECT_TRUE(Help.Read(Topic).has_value()) << Code;
+    if (!Topic.empty()) {
+      EXPECT_TRUE(Help.Read(Topic).has_value()) << Code;
+    }
   }
   const std::string V17 = *Help.Read("V0017.htm");
   for (const char *Text : {"V17 - Mandatory field not present or complete", "Earliest Fuel Purchase Date",
