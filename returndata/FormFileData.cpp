@@ -82,7 +82,7 @@ size_t TFormFileObject::EntriesSize(const TFieldList &List) {
 }
 
 // Multi-value lists nested to any depth are written without recursion.
-void TFormFileObject::WriteEntries(const TFieldList &List, int Worksheet, int Page) {
+void TFormFileObject::WriteEntries(const TFieldList &List, size_t Size, int Worksheet, int Page) {
   struct Frame {
     const TFieldList *list;
     size_t next;
@@ -92,7 +92,7 @@ void TFormFileObject::WriteEntries(const TFieldList &List, int Worksheet, int Pa
   // The entries' room is made at once and written in place.
   std::string &bytes = DataFile->Bytes;
   const size_t start = bytes.size();
-  bytes.resize(start + EntriesSize(List));
+  bytes.resize(start + Size);
   char *out = bytes.data() + start;
   auto putWord = [&out](uint16_t Value) {
     out[0] = static_cast<char>(Value & 0xFF);
@@ -217,7 +217,7 @@ void TFormFileObject::WriteWorksheets() {
       DataFile->WriteByte(static_cast<uint8_t>(w));
       DataFile->WriteWord(static_cast<uint16_t>(p));
       DataFile->WriteWord(static_cast<uint16_t>(page.Count()));
-      WriteEntries(page, static_cast<int>(w), static_cast<int>(p));
+      WriteEntries(page, EntriesSize(page), static_cast<int>(w), static_cast<int>(p));
     }
   }
 }
@@ -234,13 +234,14 @@ bool TFormFileObject::SaveToFile() {
   // The whole file is assembled (and every limit checked) before the file on
   // disk is touched.
   DataFile = std::make_unique<TDataFile>();
-  size_t size = Signature.size() + EntriesSize(Fields);
+  const size_t fieldsSize = EntriesSize(Fields);
+  size_t size = Signature.size() + fieldsSize;
   for (const auto &worksheet : Worksheets)
     if (worksheet)
       for (const auto &[p, page] : worksheet->Existing()) size += 9 + EntriesSize(*page);
   DataFile->Bytes.reserve(size);
   WriteHeader();
-  WriteEntries(Fields, -1, -1);
+  WriteEntries(Fields, fieldsSize, -1, -1);
   WriteWorksheets();
   DataFile->Commit(FileName);
   return true;

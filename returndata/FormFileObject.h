@@ -237,9 +237,9 @@ class TFormFileObject : public TBaseFormFileObject {
   TFieldList &Address(int32_t FieldNo, int32_t &Index);
   const TFieldList &Address(int32_t FieldNo, int32_t &Index) const;
   TWorksheet &Select(int32_t Worksheet);
-  // Writes the entries of List; Worksheet and Page name a page (-1 for the
-  // return's own fields) for the refusal messages.
-  void WriteEntries(const TFieldList &List, int Worksheet, int Page);
+  // Writes the entries of List, Size bytes (EntriesSize); Worksheet and Page
+  // name a page (-1 for the return's own fields) for the refusal messages.
+  void WriteEntries(const TFieldList &List, size_t Size, int Worksheet, int Page);
   static size_t EntriesSize(const TFieldList &List);
   void WriteWorksheets();
   void ReadEntry(TFieldList &List);

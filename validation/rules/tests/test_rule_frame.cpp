@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include "validation/rules/RuleClock.h"
 #include "validation/rules/RuleDates.h"
 #include "validation/rules/RuleLists.h"
@@ -106,6 +108,34 @@ TEST(RuleLists, BlankTestsTrimAndTreatAnAbsentListAsBlank) {
   EXPECT_TRUE(AnyValueBlank(&none));
   const TRuleList filled = {"a", "b"};
   EXPECT_FALSE(AnyValueBlank(&filled));
+}
+
+}  // namespace
+}  // namespace zm
+
+namespace zm {
+namespace {
+
+TDate LocalDate() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return EncodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+}
+
+// The clock answers the local date, asked again and again (it keeps the
+// day's span), and a fixed date while one is set.
+TEST(Today, IsTheLocalDateUnlessAFixedOneIsSet) {
+  for (int i = 0; i < 3; ++i) {
+    const TDate before = LocalDate(), today = Today(), after = LocalDate();
+    EXPECT_TRUE(today == before || today == after) << today;
+  }
+  {
+    TScopedToday fixed(EncodeDate(2008, 7, 1));
+    EXPECT_EQ(Today(), EncodeDate(2008, 7, 1));
+  }
+  const TDate before = LocalDate(), today = Today(), after = LocalDate();
+  EXPECT_TRUE(today == before || today == after) << today;
 }
 
 }  // namespace
