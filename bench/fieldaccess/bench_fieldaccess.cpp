@@ -189,8 +189,9 @@ BENCHMARK(BM_BareWriteFlushRenameDisk)->Name("BareWriteFlushRename/disk")->UseRe
 // cycle against the bare write-flush-rename of the same bytes, on the memory
 // file system (processor time) and on disk (real time, the flushes wait for
 // the disk). A last pair changes one field of the return in every cycle, so
-// that every cycle validates (a return opened again unchanged reuses the
-// verdict of its tag lines); its baseline writes the bytes of one of them.
+// that every cycle builds its tag lines and validates (a return opened again
+// with the content of the last one reuses that one's lines and verdict); its
+// baseline writes the bytes of one of them.
 int main(int argc, char **argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
