@@ -136,14 +136,32 @@ void TFormFileObject::WriteEntries(const TFieldList &List, size_t Size, int Work
 
 namespace {
 
-// Writes a kind and a number (in the machine's own byte order: keys are only
-// ever compared within one process) at Out; the position after them.
-char *PutKeyNumber(char *Out, char Kind, uint64_t Value) {
-  *Out = Kind;
-  std::memcpy(Out + 1, &Value, sizeof Value);
-  return Out + 1 + sizeof Value;
-}
+// A key is a row of items, each led by one byte: below ShortTextKinds the
+// length of a short text that follows, else a kind with a number of eight
+// bytes (in the machine's own byte order: keys are only ever compared within
+// one process). So an empty text takes one byte, as in no wider a form than
+// the data file's own.
+enum : unsigned char { ShortTextKinds = 0xF0, LongTextKind = 0xF0, ListKind, WorksheetKind, LengthKind, PageKind };
 constexpr size_t KeyNumberSize = 1 + sizeof(uint64_t);
+
+char *PutKeyNumber(char *Out, unsigned char Kind, uint64_t Value) {
+  *Out = static_cast<char>(Kind);
+  std::memcpy(Out + 1, &Value, sizeof Value);
+  return Out + KeyNumberSize;
+}
+
+size_t KeyTextSize(const std::string &Text) {
+  return (Text.size() < ShortTextKinds ? 1 : KeyNumberSize) + Text.size();
+}
+
+char *PutKeyText(char *Out, const std::string &Text) {
+  if (Text.size() < ShortTextKinds)
+    *Out++ = static_cast<char>(Text.size());
+  else
+    Out = PutKeyNumber(Out, LongTextKind, Text.size());
+  std::memcpy(Out, Text.data(), Text.size());
+  return Out + Text.size();
+}
 
 // The entries of List (nested lists without recursion) into Key: every list
 // with its count, every text with its length.
@@ -155,7 +173,7 @@ void AppendListKey(const TFieldList &List, std::string &Key) {
     const TFieldList *list = pending.back();
     pending.pop_back();
     for (const TFieldEntry &entry : *list) {
-      size += KeyNumberSize + entry.Text.size();
+      size += KeyTextSize(entry.Text);
       if (entry.Values) {
         size += KeyNumberSize;
         pending.push_back(entry.Values.get());
@@ -164,7 +182,7 @@ void AppendListKey(const TFieldList &List, std::string &Key) {
   }
   const size_t start = Key.size();
   Key.resize(start + size);
-  char *out = PutKeyNumber(Key.data() + start, 'L', static_cast<uint64_t>(List.Count()));
+  char *out = PutKeyNumber(Key.data() + start, ListKind, static_cast<uint64_t>(List.Count()));
   pending.push_back(&List);
   while (!pending.empty()) {
     const TFieldList *list = pending.back();
@@ -172,11 +190,9 @@ void AppendListKey(const TFieldList &List, std::string &Key) {
     for (const TFieldEntry &entry : *list) {
       // An entry with a list may hold a text too (the data file keeps only
       // the list, but the text is what the field reads).
-      out = PutKeyNumber(out, 'T', entry.Text.size());
-      std::memcpy(out, entry.Text.data(), entry.Text.size());
-      out += entry.Text.size();
+      out = PutKeyText(out, entry.Text);
       if (entry.Values) {
-        out = PutKeyNumber(out, 'L', static_cast<uint64_t>(entry.Values->Count()));
+        out = PutKeyNumber(out, ListKind, static_cast<uint64_t>(entry.Values->Count()));
         pending.push_back(entry.Values.get());
       }
     }
@@ -190,10 +206,10 @@ void TFormFileObject::AppendContentKey(std::string &Key) const {
   for (size_t w = 0; w < Worksheets.size(); ++w) {
     if (!Worksheets[w]) continue;
     char head[2 * KeyNumberSize];
-    PutKeyNumber(PutKeyNumber(head, 'W', w), 'N', Worksheets[w]->size());
+    PutKeyNumber(PutKeyNumber(head, WorksheetKind, w), LengthKind, Worksheets[w]->size());
     Key.append(head, sizeof head);
     for (const auto &[p, page] : Worksheets[w]->Existing()) {
-      PutKeyNumber(head, 'P', static_cast<uint64_t>(p));
+      PutKeyNumber(head, PageKind, static_cast<uint64_t>(p));
       Key.append(head, KeyNumberSize);
       AppendListKey(*page, Key);
     }
