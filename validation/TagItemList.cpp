@@ -68,19 +68,30 @@ void TTagItemDetail::Clear() {
   Value.clear();
 }
 
+namespace {
+
+// Puts Entry in place Count of a list whose places from Count on hold
+// entries kept aside for reuse (the one kept in that place moves to the
+// end), and counts it.
+template <class T>
+T *PlaceAtCount(std::vector<std::unique_ptr<T>> &Entries, size_t &Count, std::unique_ptr<T> Entry) {
+  if (Count < Entries.size()) {
+    Entries.push_back(std::move(Entries[Count]));
+    Entries[Count] = std::move(Entry);
+  } else {
+    Entries.push_back(std::move(Entry));
+  }
+  return Entries[Count++].get();
+}
+
+}  // namespace
+
 TTagItemDetail *TTagItemDetail::NextItem() const { return Owner ? Owner->NextAfter(this) : nullptr; }
 
 TTagItemDetail *TTagItemList::Add(std::unique_ptr<TTagItemDetail> Item) {
   if (FItems.capacity() == 0) FItems.reserve(8);  // room for a group row or a short section at once
   Item->Owner = this;
-  if (FCount < FItems.size()) {
-    // The item kept aside in this place moves to the end.
-    FItems.push_back(std::move(FItems[FCount]));
-    FItems[FCount] = std::move(Item);
-  } else {
-    FItems.push_back(std::move(Item));
-  }
-  return FItems[FCount++].get();
+  return PlaceAtCount(FItems, FCount, std::move(Item));
 }
 
 TTagItemDetail *TTagItemList::New() {
@@ -114,14 +125,7 @@ TTagItemDetail *TTagItemList::NextAfter(const TTagItemDetail *Item) const {
 }
 
 TTagItemList *TAssociatedGroupList::AddRow(std::unique_ptr<TTagItemList> Row) {
-  if (FRowCount < FRows.size()) {
-    // The row kept aside in this place moves to the end.
-    FRows.push_back(std::move(FRows[FRowCount]));
-    FRows[FRowCount] = std::move(Row);
-  } else {
-    FRows.push_back(std::move(Row));
-  }
-  return FRows[FRowCount++].get();
+  return PlaceAtCount(FRows, FRowCount, std::move(Row));
 }
 
 void TAssociatedGroupList::RaiseIndexError(int Index) { throw EListError::IndexError(Index); }

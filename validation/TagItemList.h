@@ -14,6 +14,18 @@ namespace zm {
 
 class TTagItemList;
 
+// Whether the first and the last sizeof(W) of the n characters at a and b
+// (n at least sizeof(W), the two overlapping) are the same.
+template <class W>
+inline bool SameEnds(const char *a, const char *b, size_t n) {
+  W x, y, u, v;
+  std::memcpy(&x, a, sizeof x);
+  std::memcpy(&y, b, sizeof y);
+  std::memcpy(&u, a + n - sizeof u, sizeof u);
+  std::memcpy(&v, b + n - sizeof v, sizeof v);
+  return x == y && u == v;
+}
+
 // Whether A and B hold the same characters. The texts of tag items are a few
 // characters long: compared eight (or four) at a time in place, without a
 // call of memcmp.
@@ -23,34 +35,18 @@ inline bool SameShortText(std::string_view A, std::string_view B) {
   const char *a = A.data(), *b = B.data();
   if (n >= 8) {
     uint64_t x, y;
-    size_t i = 0;
-    for (; i + 8 <= n; i += 8) {
+    for (size_t i = 0; i + 8 < n; i += 8) {
       std::memcpy(&x, a + i, 8);
       std::memcpy(&y, b + i, 8);
       if (x != y) return false;
     }
-    if (i == n) return true;
     // The last eight characters, overlapping those compared.
     std::memcpy(&x, a + n - 8, 8);
     std::memcpy(&y, b + n - 8, 8);
     return x == y;
   }
-  if (n >= 4) {  // the first four and the last four, overlapping
-    uint32_t x, y, u, v;
-    std::memcpy(&x, a, 4);
-    std::memcpy(&y, b, 4);
-    std::memcpy(&u, a + n - 4, 4);
-    std::memcpy(&v, b + n - 4, 4);
-    return x == y && u == v;
-  }
-  if (n >= 2) {  // the first two and the last two, overlapping
-    uint16_t x, y, u, v;
-    std::memcpy(&x, a, 2);
-    std::memcpy(&y, b, 2);
-    std::memcpy(&u, a + n - 2, 2);
-    std::memcpy(&v, b + n - 2, 2);
-    return x == y && u == v;
-  }
+  if (n >= 4) return SameEnds<uint32_t>(a, b, n);
+  if (n >= 2) return SameEnds<uint16_t>(a, b, n);
   return n == 0 || a[0] == b[0];
 }
 

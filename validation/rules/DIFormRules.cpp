@@ -12,6 +12,7 @@
 #include "validation/rules/RuleClock.h"
 #include "validation/rules/RuleDates.h"
 #include "validation/rules/RuleLists.h"
+#include "validation/rules/ShortTextWord.h"
 
 namespace zm {
 
@@ -63,15 +64,7 @@ std::uint64_t UpperHash(std::string_view Text) {
     }
     return h;
   }
-  std::uint64_t W = 0;
-  if (n >= 4) {
-    std::uint32_t First, Last;
-    std::memcpy(&First, Text.data(), 4);
-    std::memcpy(&Last, Text.data() + n - 4, 4);
-    W = std::uint64_t{First} | std::uint64_t{Last} << 32;
-  } else {
-    for (std::size_t i = 0; i < n; ++i) W |= std::uint64_t{static_cast<unsigned char>(Text[i])} << (8 * i);
-  }
+  const std::uint64_t W = ShortTextWord(Text);
   constexpr std::uint64_t Low7Mask = 0x7F7F7F7F7F7F7F7Full, Highs = 0x8080808080808080ull;
   const std::uint64_t Low7 = W & Low7Mask;
   const std::uint64_t Lower = (Low7 + 0x1F1F1F1F1F1F1F1Full) & ~(Low7 + 0x0505050505050505ull) & ~W & Highs;

@@ -5,6 +5,7 @@
 
 #include "validation/rules/DataTypeRules.h"
 #include "validation/rules/FormatChecks.h"
+#include "validation/rules/ShortTextWord.h"
 
 namespace zm {
 
@@ -31,16 +32,7 @@ bool PlainDigits(std::string_view Value) {
 bool CapitalsOnly(std::string_view Value) {
   const std::size_t n = Value.size();
   if (n == 0 || n > 8) return false;
-  std::uint64_t W = 0x4141414141414141ull;  // "AAAAAAAA"
-  if (n >= 4) {
-    std::uint32_t First, Last;
-    std::memcpy(&First, Value.data(), 4);
-    std::memcpy(&Last, Value.data() + n - 4, 4);
-    W = std::uint64_t{First} | std::uint64_t{Last} << 32;
-  } else {
-    for (std::size_t i = 0; i < n; ++i)
-      W = (W & ~(std::uint64_t{0xFF} << (8 * i))) | std::uint64_t{static_cast<unsigned char>(Value[i])} << (8 * i);
-  }
+  const std::uint64_t W = ShortTextWord(Value, 0x4141414141414141ull);  // "AAAAAAAA" beyond a short value
   constexpr std::uint64_t Highs = 0x8080808080808080ull;
   const std::uint64_t Low7 = W & ~Highs;
   const std::uint64_t FromA = Low7 + 0x3F3F3F3F3F3F3F3Full;  // 0x80 set where the byte is "A" or above
