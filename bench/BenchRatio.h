@@ -23,6 +23,11 @@ inline double Now(TClock Clock) {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+// The least and the greatest of the values, as statistics of a benchmark's
+// repetitions (Google Benchmark's ComputeStatistics).
+inline double MinOf(const std::vector<double> &Values) { return *std::min_element(Values.begin(), Values.end()); }
+inline double MaxOf(const std::vector<double> &Values) { return *std::max_element(Values.begin(), Values.end()); }
+
 struct TSpread {
   double Min = 0, Median = 0, Max = 0;
 };

@@ -32,12 +32,12 @@ const char *const kNotDIFile = "The data file is not a DI return; the open retur
 const char *const kLoadFailed = "The data file could not be read completely; the open return is not saved over it";
 
 // The tag lines of the store they were last built from, with that store's
-// content key. The lines depend on the store's content alone, so a store of
-// the same content (this return, or one opened later) has them without
-// building them again. Generation names the lines: it changes whenever
-// lines unlike the last are built (0: none yet).
+// content key (empty while none is known: no store's key is empty). The
+// lines depend on the store's content alone, so a store of the same content
+// (this return, or one opened later) has them without building them again.
+// Generation names the lines: it changes whenever lines unlike the last are
+// built (0: none yet).
 struct TLinesMemo {
-  bool Known = false;
   std::string Key;
   TELSLines Lines;
   uint64_t Generation = 0;
@@ -158,8 +158,8 @@ const TELSLines &CurrentELSLines() {
   TDIFormFileObject &ret = *gCurrentReturn;
   gKeyScratch.clear();
   ret.AppendContentKey(gKeyScratch);
-  if (!gMemo.Known || gKeyScratch != gMemo.Key) {
-    gMemo.Known = false;
+  if (gKeyScratch != gMemo.Key) {
+    gMemo.Key.clear();
     ret.BuildELSData();  // raises for lines it cannot build: built again next time
     // The lines are those of the content before building (which may add an
     // empty list to the store): that content is their key.
@@ -169,7 +169,6 @@ const TELSLines &CurrentELSLines() {
     gMemo.Lines = std::move(ret.ELSLines);
     ret.ELSLines.clear();
     ret.ELSLines.Refused.clear();
-    gMemo.Known = true;
   }
   gLinesCurrent = true;
   return gMemo.Lines;

@@ -60,24 +60,31 @@ void TFormFileObject::ReadHeader() {
   }
 }
 
-// The bytes the entries of List take in the file (lists nested to any
-// depth counted without recursion).
-size_t TFormFileObject::EntriesSize(const TFieldList &List) {
-  size_t size = 0;
+namespace {
+
+// Calls Visit for every entry of List and of the lists nested in it, to any
+// depth without recursion: a list's own entries first, then its nested
+// lists, the last met first.
+template <class F>
+void VisitEntries(const TFieldList &List, F &&Visit) {
   TWalkStack<const TFieldList *> pending;
   pending.push_back(&List);
   while (!pending.empty()) {
     const TFieldList *list = pending.back();
     pending.pop_back();
     for (const TFieldEntry &entry : *list) {
-      if (entry.Values) {
-        size += 6;
-        pending.push_back(entry.Values.get());
-      } else {
-        size += 2 + entry.Text.size();
-      }
+      Visit(entry);
+      if (entry.Values) pending.push_back(entry.Values.get());
     }
   }
+}
+
+}  // namespace
+
+// The bytes the entries of List take in the file.
+size_t TFormFileObject::EntriesSize(const TFieldList &List) {
+  size_t size = 0;
+  VisitEntries(List, [&size](const TFieldEntry &entry) { size += entry.Values ? 6 : 2 + entry.Text.size(); });
   return size;
 }
 
@@ -166,37 +173,19 @@ char *PutKeyText(char *Out, const std::string &Text) {
 // The entries of List (nested lists without recursion) into Key: every list
 // with its count, every text with its length.
 void AppendListKey(const TFieldList &List, std::string &Key) {
-  TWalkStack<const TFieldList *> pending;
-  pending.push_back(&List);
   size_t size = KeyNumberSize;
-  while (!pending.empty()) {
-    const TFieldList *list = pending.back();
-    pending.pop_back();
-    for (const TFieldEntry &entry : *list) {
-      size += KeyTextSize(entry.Text);
-      if (entry.Values) {
-        size += KeyNumberSize;
-        pending.push_back(entry.Values.get());
-      }
-    }
-  }
+  VisitEntries(List, [&size](const TFieldEntry &entry) {
+    size += KeyTextSize(entry.Text) + (entry.Values ? KeyNumberSize : 0);
+  });
   const size_t start = Key.size();
   Key.resize(start + size);
   char *out = PutKeyNumber(Key.data() + start, ListKind, static_cast<uint64_t>(List.Count()));
-  pending.push_back(&List);
-  while (!pending.empty()) {
-    const TFieldList *list = pending.back();
-    pending.pop_back();
-    for (const TFieldEntry &entry : *list) {
-      // An entry with a list may hold a text too (the data file keeps only
-      // the list, but the text is what the field reads).
-      out = PutKeyText(out, entry.Text);
-      if (entry.Values) {
-        out = PutKeyNumber(out, ListKind, static_cast<uint64_t>(entry.Values->Count()));
-        pending.push_back(entry.Values.get());
-      }
-    }
-  }
+  VisitEntries(List, [&out](const TFieldEntry &entry) {
+    // An entry with a list may hold a text too (the data file keeps only
+    // the list, but the text is what the field reads).
+    out = PutKeyText(out, entry.Text);
+    if (entry.Values) out = PutKeyNumber(out, ListKind, static_cast<uint64_t>(entry.Values->Count()));
+  });
 }
 
 }  // namespace
@@ -263,14 +252,22 @@ bool TFormFileObject::SaveToFile() {
   return true;
 }
 
+namespace {
+
+// A text entry's text (up to its first zero byte, as the store keeps it).
+std::string_view ReadText(TDataFile &file) {
+  const std::string_view bytes = file.Read(file.ReadWord());
+  return std::string_view(bytes.data(), strnlen(bytes.data(), bytes.size()));
+}
+
+}  // namespace
+
 // Reads one entry; lists nested to any depth are read without recursion. A
 // list is attached to its parent only once all its entries are read.
 void TFormFileObject::ReadEntry(TFieldList &List) {
   TDataFile &file = *DataFile;
   if (!file.PeekMarker(MultiValueMarker)) {  // a text, as most entries are
-    const uint16_t length = file.ReadWord();
-    const std::string_view bytes = file.Read(length);
-    List.AddText(std::string_view(bytes.data(), strnlen(bytes.data(), bytes.size())));
+    List.AddText(ReadText(file));
     return;
   }
   struct Frame {
@@ -292,14 +289,7 @@ void TFormFileObject::ReadEntry(TFieldList &List) {
       stack.back().list->Reserve(static_cast<int>(reserve));
       expected += static_cast<size_t>(count);
     } else {
-      const uint16_t length = file.ReadWord();
-      const std::string_view bytes = file.Read(length);
-      const std::string_view text(bytes.data(), strnlen(bytes.data(), bytes.size()));
-      if (stack.empty()) {
-        List.AddText(text);
-        return;
-      }
-      stack.back().list->AddText(text);
+      stack.back().list->AddText(ReadText(file));
       --stack.back().remaining;
       --expected;
     }

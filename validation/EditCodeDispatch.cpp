@@ -139,10 +139,12 @@ inline void TValidationControl::RunGroupCodes(const TTagItemDetail &Item, const 
 void TValidationControl::RunEntryCodes(const TTagItemDetail &Item, int SpecIndex) {
   const size_t At = static_cast<size_t>(SpecIndex);
   const auto &[VCodes, MCodes] = FSpecTables->EntryCodes[At];
-  if (FGroup && FSpecTables->EntryHasGroupCodes[At]) {
+  const auto &[VPerItem, MPerItem] = FSpecTables->EntryPerItemCodes[At];
+  // Some of the entry's codes run once per group.
+  const bool GroupCodes = VPerItem.size() != VCodes.size() || MPerItem.size() != MCodes.size();
+  if (FGroup && GroupCodes) {
     if (FEntryGroupRuns.size() < 2 * FSpecTables->EntryCodes.size())
       FEntryGroupRuns.resize(2 * FSpecTables->EntryCodes.size(), 0);
-    const auto &[VPerItem, MPerItem] = FSpecTables->EntryPerItemCodes[At];
     if (!VCodes.empty()) RunGroupCodes(Item, VCodes, VPerItem, FEntryGroupRuns[2 * At], false);
     if (!MCodes.empty()) RunGroupCodes(Item, MCodes, MPerItem, FEntryGroupRuns[2 * At + 1], true);
     return;

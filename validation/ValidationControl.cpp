@@ -66,8 +66,6 @@ std::shared_ptr<const TValidationControl::TSpecTables> TValidationControl::MakeS
     T->EntryCodes.emplace_back(ResolveCodes(Entry->VRules, false), ResolveCodes(Entry->NRules, true));
     const auto &[VCodes, MCodes] = T->EntryCodes.back();
     T->EntryPerItemCodes.emplace_back(PerItemCodes(VCodes), PerItemCodes(MCodes));
-    const auto &[VPerItem, MPerItem] = T->EntryPerItemCodes.back();
-    T->EntryHasGroupCodes.push_back(VPerItem.size() != VCodes.size() || MPerItem.size() != MCodes.size());
     T->Entries.push_back(Entry);
     T->EntryKeys.push_back(Entry->Tag.size() == 3 ? PackUpperTag(Entry->Tag) : NoRunKey);
     const bool Repeats = Entry->MaxOccurs > 0 && Entry->GroupRange.empty();

@@ -340,8 +340,6 @@ struct TValidationControl::TSpecTables {
   std::vector<std::pair<TResolvedCodes, TResolvedCodes>> EntryCodes;
   // ... and of those the codes that do not run once per group (PerItemCodes).
   std::vector<std::pair<TResolvedCodes, TResolvedCodes>> EntryPerItemCodes;
-  // Whether any of an entry's codes runs once per group.
-  std::vector<bool> EntryHasGroupCodes;
   // Each entry's tag packed upper-cased (NoRunKey for a tag of another
   // length).
   std::vector<uint32_t> EntryKeys;

@@ -9,6 +9,7 @@
 #include <map>
 #include <vector>
 
+#include "bench/BenchRatio.h"
 #include "report/FontMetrics.h"
 #include "report/PrintDI.h"
 #include "report/export/FileExporter.h"
@@ -18,8 +19,6 @@ namespace {
 
 using namespace zm;
 
-double Min(const std::vector<double> &v) { return *std::min_element(v.begin(), v.end()); }
-double Max(const std::vector<double> &v) { return *std::max_element(v.begin(), v.end()); }
 
 report::TReportDocument LayOut(int lines) {
   auto form = report::test::MakeDIReturn(lines);
@@ -79,8 +78,8 @@ BENCHMARK(BM_ExportPages)
     ->ArgsProduct({{0, 1, 2}, {2, 10, 100}})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
-    ->ComputeStatistics("min", Min)
-    ->ComputeStatistics("max", Max)
+    ->ComputeStatistics("min", zm::bench::MinOf)
+    ->ComputeStatistics("max", zm::bench::MaxOf)
     ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "bench/BenchRatio.h"
 #include "report/FontMetrics.h"
 #include "report/Paginator.h"
 #include "report/PrintDI.h"
@@ -17,15 +18,13 @@ namespace {
 
 using namespace zm;
 
-double Min(const std::vector<double> &v) { return *std::min_element(v.begin(), v.end()); }
-double Max(const std::vector<double> &v) { return *std::max_element(v.begin(), v.end()); }
 
 void LineCounts(benchmark::internal::Benchmark *b) {
   for (int lines : {20, 400, 2000, 4000, 8000}) b->Arg(lines);
   b->Unit(benchmark::kMillisecond)
       ->Repetitions(5)
-      ->ComputeStatistics("min", Min)
-      ->ComputeStatistics("max", Max)
+      ->ComputeStatistics("min", zm::bench::MinOf)
+      ->ComputeStatistics("max", zm::bench::MaxOf)
       ->ReportAggregatesOnly(true);
 }
 

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "bench/BenchRatio.h"
 #include "report/FontMetrics.h"
 #include "report/PrintDI.h"
 #include "report/export/FileExporter.h"
@@ -23,8 +24,6 @@ namespace {
 
 using namespace zm;
 
-double Min(const std::vector<double> &v) { return *std::min_element(v.begin(), v.end()); }
-double Max(const std::vector<double> &v) { return *std::max_element(v.begin(), v.end()); }
 
 void BM_LayOutTwentyLineReturn(benchmark::State &state) {
   auto form = report::test::MakeDIReturn(20);
@@ -40,8 +39,8 @@ void BM_LayOutTwentyLineReturn(benchmark::State &state) {
 BENCHMARK(BM_LayOutTwentyLineReturn)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
-    ->ComputeStatistics("min", Min)
-    ->ComputeStatistics("max", Max)
+    ->ComputeStatistics("min", zm::bench::MinOf)
+    ->ComputeStatistics("max", zm::bench::MaxOf)
     ->ReportAggregatesOnly(true);
 
 void BM_PreviewOpenToFirstPagePainted(benchmark::State &state) {
@@ -60,8 +59,8 @@ void BM_PreviewOpenToFirstPagePainted(benchmark::State &state) {
 BENCHMARK(BM_PreviewOpenToFirstPagePainted)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
-    ->ComputeStatistics("min", Min)
-    ->ComputeStatistics("max", Max)
+    ->ComputeStatistics("min", zm::bench::MinOf)
+    ->ComputeStatistics("max", zm::bench::MaxOf)
     ->ReportAggregatesOnly(true);
 
 const char *Formats[] = {"pdf", "rtf", "xls"};
@@ -87,8 +86,8 @@ BENCHMARK(BM_RenderTwentyLineReturn)
     ->DenseRange(0, 2)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
-    ->ComputeStatistics("min", Min)
-    ->ComputeStatistics("max", Max)
+    ->ComputeStatistics("min", zm::bench::MinOf)
+    ->ComputeStatistics("max", zm::bench::MaxOf)
     ->ReportAggregatesOnly(true);
 
 void BM_ExportTwentyLineReturnToFile(benchmark::State &state) {
@@ -103,8 +102,8 @@ BENCHMARK(BM_ExportTwentyLineReturnToFile)
     ->DenseRange(0, 2)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
-    ->ComputeStatistics("min", Min)
-    ->ComputeStatistics("max", Max)
+    ->ComputeStatistics("min", zm::bench::MinOf)
+    ->ComputeStatistics("max", zm::bench::MaxOf)
     ->ReportAggregatesOnly(true);
 
 }  // namespace
