@@ -209,7 +209,7 @@ bool TClaimLineDelegate::eventFilter(QObject *watched, QEvent *event) {
     if (combo && !enter && !tab && k != Qt::Key_Escape && !key->text().isEmpty())
       return ComboKeyPress(combo, key->text().at(0));
     // A character the quantity cell cannot take is refused with a beep, as
-    // the screen's numeric fields do; a chord with Ctrl or Alt types nothing.
+    // the screen's numeric fields do (a chord with Ctrl or Alt is no typed key).
     const QString typed = key->text();
     auto *edit = qobject_cast<QLineEdit *>(editor);
     if (edit && !typed.isEmpty() && typed.at(0).unicode() >= 32 && typed.at(0).unicode() != 127 &&

@@ -180,10 +180,7 @@ void TScreenNavigator::SwitchTo(int32_t index) {
 bool TScreenNavigator::LeaveShownScreen() {
   TChildForm *screen = ChildForm_;
   const QPointer<QWidget> focused = Main.focusWidget();
-  if (Holds(screen, focused)) {
-    StorePendingEdit(Main.btnSpecificHelp, false);
-    if (Holds(screen, Main.focusWidget())) return false;
-  }
+  if (Holds(screen, focused) && !StorePendingEdit(Main.btnSpecificHelp, false)) return false;
   if (!screen->close()) {
     if (focused) focused->setFocus(Qt::OtherFocusReason);  // the user goes on where they were
     return false;
