@@ -154,6 +154,8 @@ class TCustomNumEdit : public QLineEdit {
   // True between entering and leaving the field.
   bool Entered() const { return FEntered; }
 
+  // Takes TFieldLeftEvent: the field is left (a pending edit stored or refused).
+  bool event(QEvent *event) override;
   void keyPressEvent(QKeyEvent *event) override;
   void keyReleaseEvent(QKeyEvent *event) override;
   void focusInEvent(QFocusEvent *event) override;

@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "base/Text.h"
 #include "shell/controls/ControlErrors.h"
+#include "shell/controls/PendingEdit.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -79,6 +80,14 @@ void TCustomNumEdit::focusOutEvent(QFocusEvent *event) {
   // Another window or a popup taking the focus is not leaving the field.
   if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) return;
   Leave();
+}
+
+bool TCustomNumEdit::event(QEvent *event) {
+  if (event->type() != TFieldLeftEvent::Type()) return QLineEdit::event(event);
+  // The focus of the window moved on while the window was not active.
+  if (FEntered && !IsTransientHop(this)) Leave();
+  event->accept();
+  return true;
 }
 
 void TCustomNumEdit::Leave() {

@@ -110,6 +110,12 @@ void TCustomNumEdit::keyPressEvent(QKeyEvent *event) {
     return;
   }
   const QString typed = event->text();
+  // A chord with Ctrl or Alt is no typed key, whatever text it carries: it
+  // changes nothing here and goes on to the window (a menu's letter).
+  if (IsTextKey(typed) && (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    event->ignore();
+    return;
+  }
   if (!IsTextKey(typed) || isReadOnly()) {
     QLineEdit::keyPressEvent(event);
     return;

@@ -23,6 +23,7 @@
 #include "shell/settings/StartupParameters.h"
 #include "shell/settings/WindowPlacement.h"
 #include "shell/common/HelpContext.h"
+#include "shell/controls/PendingEdit.h"
 #include "validation/DIFormValidation.h"
 
 namespace zm {
@@ -126,13 +127,13 @@ void TfmMain::CreateControls() {
     statusBar()->addWidget(panel);
   }
 
-  QMenu *file = menuBar()->addMenu("File");
+  QMenu *file = menuBar()->addMenu("&File");
   mnuFileSave = file->addAction("Save");
   mnuFilePrint = file->addAction("Print");
   file->addSeparator();
   mnuExit = file->addAction("Exit");
-  mnuView = menuBar()->addMenu("View");
-  QMenu *help = menuBar()->addMenu("Help");
+  mnuView = menuBar()->addMenu("&View");
+  QMenu *help = menuBar()->addMenu("&Help");
   mnuHelpGeneral = help->addAction("General Help");
   mnuHelpSpecific = help->addAction("Help On This Screen");
   help->addSeparator();
@@ -280,6 +281,7 @@ void TfmMain::FormShow() {
 }
 
 void TfmMain::Revalidate(QObject *) {
+  ++ChangesReported;
   if (!FormFile || !Validation) return;
   FormFile->BuildELSData();
   Validation->LoadTagFile(FormFile->ELSLines);
@@ -293,11 +295,11 @@ void TfmMain::Revalidate(QObject *) {
   SetControlFontColour(btnVErrors, FormIsValid ? ValidFontColour : InvalidFontColour);
 }
 
-void TfmMain::CommitActiveEdit() {
-  QWidget *active = QApplication::focusWidget();
-  if (!active) return;
-  btnSpecificHelp->setFocus(Qt::OtherFocusReason);
-  active->setFocus(Qt::OtherFocusReason);
+void TfmMain::CommitActiveEdit() { StorePendingEdit(true); }
+
+bool TfmMain::StorePendingEdit(bool comeBack) {
+  const int changes = ChangesReported;
+  return zm::StorePendingEdit(btnSpecificHelp, comeBack) || ChangesReported != changes;
 }
 
 // Writes the data file; raises when the save fails. The return counts as
@@ -310,9 +312,7 @@ void TfmMain::SaveReturn() {
 void TfmMain::mnuFileSaveClick() {
   if (!FormFile || GetStartupParameters().ReadOnly) return;
   Guarded([this] {
-    QWidget *active = QApplication::focusWidget();
-    btnSpecificHelp->setFocus(Qt::OtherFocusReason);
-    if (active && active != btnSpecificHelp) active->setFocus(Qt::OtherFocusReason);
+    CommitActiveEdit();
     SaveReturn();
     PostToHub({HubMessageId, 0x00010004, ReturnNumberValue(GetStartupParameters().ReturnNo)});
   });
@@ -333,8 +333,10 @@ bool TfmMain::FormCloseQuery() {
     const TDialogButton answer = Dialogs().Show(TDialogKind::Confirmation, "Save changes?",
                                                 {TDialogButton::Yes, TDialogButton::No, TDialogButton::Cancel});
     if (answer == TDialogButton::Yes) {
+      // The window may not be active again yet after the box: the pending
+      // edit is stored explicitly. A refused value keeps the window open.
+      if (!StorePendingEdit()) return false;
       try {
-        btnSpecificHelp->setFocus(Qt::OtherFocusReason);
         SaveReturn();
       } catch (const std::exception &e) {
         Dialogs().ShowError(e.what());

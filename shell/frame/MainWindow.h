@@ -55,9 +55,16 @@ class TfmMain : public QMainWindow {
 
   // The change handler the screens call; also run once at start-up.
   void Revalidate(QObject *sender = nullptr);
-  // Moves the focus to the help button and back, so the focused control's
-  // exit handling stores a pending edit.
+  // Moves the focus of the window to the help button and back, so the
+  // focused control's exit handling stores a pending edit, also while the
+  // window is not active.
   void CommitActiveEdit();
+  // Stores the pending edit of the window's focused control, whatever window
+  // is active: the focus moves to the help button and, with comeBack, back
+  // to the control. False when the control refused its value: it showed its
+  // box, keeps the focus and reported no change (a value stored with a
+  // warning, such as a date check, counts as stored).
+  bool StorePendingEdit(bool comeBack = false);
   void PrintForm();
   // Shows the help topic of the context number (through the help part).
   void ShowHelpContext(int32_t context);
@@ -135,6 +142,7 @@ class TfmMain : public QMainWindow {
   std::unique_ptr<TWindowEndpoint> Endpoint;
   std::unique_ptr<TQtMessageNotifier> EndpointNotifier;  // goes before the endpoint
   bool Shown = false;
+  int ChangesReported = 0;  // revalidations so far: a change a screen reported
 };
 
 }  // namespace zm

@@ -7,9 +7,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
+#include <QScrollBar>
 
 #include "platform/Dialogs.h"
 #include "base/Errors.h"
+#include "shell/controls/PendingEdit.h"
 #include "shell/screens/ClaimLines.h"
 
 namespace zm {
@@ -119,6 +121,22 @@ bool TClaimLineDelegate::Acceptable(QWidget *editor, const QModelIndex &index) c
   return false;
 }
 
+// A typed character is checked against what the quantity cell takes (digits,
+// a minus in front) as it would stand in the text.
+bool TClaimLineDelegate::Typable(QLineEdit *edit, const QString &typed) {
+  const QValidator *validator = edit->validator();
+  if (!validator) return true;
+  QString text = edit->text();
+  int at = edit->cursorPosition();
+  if (edit->hasSelectedText()) {
+    at = edit->selectionStart();
+    text.remove(at, edit->selectedText().size());
+  }
+  text.insert(at, typed);
+  at += int(typed.size());
+  return validator->validate(text, at) != QValidator::Invalid;
+}
+
 void TClaimLineDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const {
   QStyledItemDelegate::initStyleOption(option, index);
   option->displayAlignment = ClaimAlignment(index.column());
@@ -165,6 +183,19 @@ bool TClaimLineDelegate::eventFilter(QObject *watched, QEvent *event) {
   if (editor && event->type() == QEvent::FocusOut) {
     const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
+    // A click on the grid itself (its scroll bar, its headings, a cell) gives
+    // the grid the focus first: that does not leave the cell. A click on
+    // another cell hands the text over as it makes that cell current; any
+    // other click gives the editor the focus back.
+    if (reason == Qt::MouseFocusReason && QApplication::focusWidget() == Grid) {
+      QMetaObject::invokeMethod(
+          Grid,
+          [grid = Grid, kept = QPointer<QWidget>(editor)] {
+            if (kept && kept->isVisible() && QApplication::focusWidget() == grid) kept->setFocus(Qt::OtherFocusReason);
+          },
+          Qt::QueuedConnection);
+      return false;
+    }
     QStyledItemDelegate::eventFilter(watched, event);  // commits, and closes unless refused
     // A refused text took the focus back: the editor keeps its selection.
     return editor->window()->focusWidget() == editor;
@@ -177,6 +208,15 @@ bool TClaimLineDelegate::eventFilter(QObject *watched, QEvent *event) {
     auto *combo = qobject_cast<QComboBox *>(editor);
     if (combo && !enter && !tab && k != Qt::Key_Escape && !key->text().isEmpty())
       return ComboKeyPress(combo, key->text().at(0));
+    // A character the quantity cell cannot take is refused with a beep, as
+    // the screen's numeric fields do (a chord with Ctrl or Alt is no typed key).
+    const QString typed = key->text();
+    auto *edit = qobject_cast<QLineEdit *>(editor);
+    if (edit && !typed.isEmpty() && typed.at(0).unicode() >= 32 && typed.at(0).unicode() != 127 &&
+        !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && !Typable(edit, typed)) {
+      Dialogs().Beep();
+      return true;
+    }
     if (enter || tab) {
       if (combo) SettleCombo(combo);
       if (!Acceptable(editor, Grid->currentIndex())) return true;
@@ -209,6 +249,7 @@ TClaimGrid::TClaimGrid(QWidget *parent) : QTableWidget(kStartRows, kColumns, par
   setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
                   QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
   setItemDelegate(new TClaimLineDelegate(this));
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { KeepRefusedInView(); });
   FQuiet = true;
   setCurrentCell(0, 0);
   FQuiet = false;
@@ -220,6 +261,9 @@ void TClaimGrid::Refuse(QWidget *editor, const QModelIndex &index, const std::st
   // One box for one action of the user: the box's own moves of the focus,
   // and the rest of the click or key that left the cell, refuse silently.
   if (FRefusing) return;
+  FRefusedEditor = editor;
+  FRefusedText = Q(EditorText(editor));
+  FRefusedIndex = index;
   if (!FRefused) {
     FRefused = true;
     FRefusing = true;
@@ -243,6 +287,9 @@ void TClaimGrid::Refuse(QWidget *editor, const QModelIndex &index, const std::st
 void TClaimGrid::mousePressEvent(QMouseEvent *event) {
   if (FRefused) return;  // the click whose focus change was refused goes no further
   QTableWidget::mousePressEvent(event);
+  // A click on another cell whose leaving was refused selects the refused cell again.
+  if (FRefused && currentIndex().isValid())
+    selectionModel()->select(currentIndex(), QItemSelectionModel::ClearAndSelect);
 }
 
 void TClaimGrid::mouseReleaseEvent(QMouseEvent *event) {
@@ -282,6 +329,7 @@ void TClaimGrid::SetCellText(int row, int column, const std::string &text) {
 bool TClaimGrid::Holds(const QWidget *widget) const { return widget && (widget == this || isAncestorOf(widget)); }
 
 void TClaimGrid::OpenEditor() {
+  if (state() == EditingState) return;
   if (!currentIndex().isValid()) {
     FQuiet = true;
     setCurrentCell(0, 0);
@@ -302,7 +350,7 @@ void TClaimGrid::MoveNext() {
   FQuiet = true;
   setCurrentCell(row, column);
   FQuiet = false;
-  edit(currentIndex());
+  OpenEditor();
 }
 
 void TClaimGrid::LeaveGrid(bool forward) {
@@ -321,7 +369,7 @@ void TClaimGrid::currentChanged(const QModelIndex &current, const QModelIndex &p
   if (!current.isValid()) return;
   if (TypeAheadText) TypeAheadText->clear();
   if (OnSelectCell) OnSelectCell(current.row(), current.column());
-  if (!FQuiet && Holds(QApplication::focusWidget())) edit(current);
+  if (!FQuiet && Holds(QApplication::focusWidget())) OpenEditor();
 }
 
 void TClaimGrid::FocusChanged(QWidget *, QWidget *now) {
@@ -335,18 +383,36 @@ void TClaimGrid::FocusChanged(QWidget *, QWidget *now) {
     return;
   }
   if (!FHeld || now->window() != window()) return;
+  Left();
+}
+
+void TClaimGrid::Left() {
   FHeld = false;
   // An editor still open (its window lost the focus before the move) hands
-  // over its text now; a refused one takes the focus back.
+  // over its text now.
   if (QWidget *editor = state() == EditingState ? indexWidget(currentIndex()) : nullptr) {
     commitData(editor);
     closeEditor(editor, QAbstractItemDelegate::NoHint);
-    if (Holds(QApplication::focusWidget())) {
+    // The window may not be active again after the refusal's box: its own focus tells.
+    if (Holds(window()->focusWidget())) {
       FHeld = true;
       return;
     }
   }
   if (OnExit) OnExit();
+}
+
+bool TClaimGrid::event(QEvent *event) {
+  if (event->type() != TFieldLeftEvent::Type()) return QTableWidget::event(event);
+  if (FHeld) Left();
+  event->accept();
+  return true;
+}
+
+void TClaimGrid::KeepRefusedInView() {
+  if (!FRefusedEditor || !FRefusedIndex.isValid() || indexWidget(FRefusedIndex) != FRefusedEditor) return;
+  if (Q(EditorText(FRefusedEditor)) != FRefusedText) return;  // corrected since
+  scrollTo(FRefusedIndex);
 }
 
 }  // namespace zm

@@ -16,6 +16,7 @@
 #include <vector>
 
 class QComboBox;
+class QLineEdit;
 
 namespace zm {
 
@@ -41,6 +42,8 @@ class TClaimLineDelegate : public QStyledItemDelegate {
   bool ComboKeyPress(QComboBox *combo, QChar key);
   // False (after the error box) when the editor's changed text may not go to its cell.
   bool Acceptable(QWidget *editor, const QModelIndex &index) const;
+  // False (after a beep) when the quantity editor cannot take the typed text.
+  static bool Typable(QLineEdit *edit, const QString &typed);
   void Commit(QWidget *editor);
 
   TClaimGrid *Grid;
@@ -90,10 +93,20 @@ class TClaimGrid : public QTableWidget {
   void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
   void mousePressEvent(QMouseEvent *event) override;
   void mouseReleaseEvent(QMouseEvent *event) override;
+  // Takes TFieldLeftEvent: the grid is left while its window is not active.
+  bool event(QEvent *event) override;
 
  private:
+  // Opens the current cell's editor, unless an editor is open (one whose
+  // text was refused stays).
   void OpenEditor();
   void FocusChanged(QWidget *old, QWidget *now);
+  // The grid was left for another control of its window: an editor still
+  // open hands over its text (a refused one takes the focus back and the
+  // grid is not left), then OnExit.
+  void Left();
+  // While a refused text waits in its editor, its cell stays in view.
+  void KeepRefusedInView();
   // The error box, once, then the editor's cell current again and its text
   // selected, with the focus.
   void Refuse(QWidget *editor, const QModelIndex &index, const std::string &message);
@@ -104,6 +117,9 @@ class TClaimGrid : public QTableWidget {
   bool FRefused = false;   // a box refused a text in this turn of the event loop
   bool FHeld = false;      // the focus of the grid's window is in the grid
   QPointer<QWidget> FKeptEditor;  // refused by the commit under way: not closed
+  QPointer<QWidget> FRefusedEditor;  // the editor of the last refused text, the text and its cell
+  QString FRefusedText;
+  QPersistentModelIndex FRefusedIndex;
   friend class TClaimLineDelegate;
 };
 

@@ -1,7 +1,6 @@
 #include "shell/screens/ScreenNavigator.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QMenu>
 #include <QPushButton>
 #include <QToolBox>
@@ -16,6 +15,7 @@
 #include "shell/frame/ChildForm.h"
 #include "shell/frame/MainWindow.h"
 #include "shell/frame/ScreenMessages.h"
+#include "shell/controls/PendingEdit.h"
 #include "shell/screens/ChildControls.h"
 
 namespace zm {
@@ -175,14 +175,12 @@ void TScreenNavigator::SwitchTo(int32_t index) {
 // Stores a pending edit by taking the focus out of the screen, lets the
 // screen refuse, then hides it and frees it once the running handler has
 // returned. A control that refuses its value keeps the focus, and so the
-// screen stays.
+// screen stays. The window's own focus counts: after a refusal's box the
+// window may not be active again yet.
 bool TScreenNavigator::LeaveShownScreen() {
   TChildForm *screen = ChildForm_;
-  const QPointer<QWidget> focused = QApplication::focusWidget();
-  if (Holds(screen, focused)) {
-    Main.btnSpecificHelp->setFocus(Qt::OtherFocusReason);
-    if (Holds(screen, QApplication::focusWidget())) return false;
-  }
+  const QPointer<QWidget> focused = Main.focusWidget();
+  if (Holds(screen, focused) && !StorePendingEdit(Main.btnSpecificHelp, false)) return false;
   if (!screen->close()) {
     if (focused) focused->setFocus(Qt::OtherFocusReason);  // the user goes on where they were
     return false;

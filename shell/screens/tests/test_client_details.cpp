@@ -9,8 +9,13 @@
 #include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <dlfcn.h>
 
@@ -489,6 +494,267 @@ TEST_F(ClientDetailsTest, ARefusedQuantityShowsOneBoxAndStaysInItsEditorForCorre
   Tab();
   EXPECT_EQ(Main->FormFile->ReadMultiValue(diClaimLines), (Texts{"ROAD", "DSL", "1500", "AGRI", "DSL", "12345678901"}));
   SetDialogService(&Dialogs);
+}
+
+// Boxes as a window manager has them: a box takes the activation, and
+// when it has closed the window it came from is not active again yet (the
+// focus comes back later). Here the box is a window that stays active.
+class TBoxesLeaveTheWindowInactive : public TDialogService {
+ public:
+  explicit TBoxesLeaveTheWindowInactive(TScriptedDialogService &record) : Record(record) {
+    SetDialogService(this);
+  }
+  ~TBoxesLeaveTheWindowInactive() override { SetDialogService(&Record); }
+  TDialogButton Show(TDialogKind kind, const std::string &text, const std::vector<TDialogButton> &buttons,
+                     const std::string &caption) override {
+    Box.show();
+    Box.activateWindow();
+    QApplication::setActiveWindow(&Box);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&Box));
+    return Record.Show(kind, text, buttons, caption);
+  }
+  void Beep() override { Record.Beep(); }
+
+  TScriptedDialogService &Record;
+  QWidget Box;
+};
+
+TEST_F(ClientDetailsTest, YesToSaveChangesStoresThePendingEditOrStaysForARefusedOne) {
+  auto typeQuantity = [this](const char *quantity) {
+    auto &s = *dynamic_cast<TfmClientDetails *>(Nav().ChildForm());
+    s.sgData->setFocus();
+    s.sgData->setCurrentCell(2, 0);
+    Type("r");
+    Key(Qt::Key_Return);
+    Type("d");
+    Key(Qt::Key_Return);
+    Type(quantity);  // the editor is still open
+  };
+  auto typeABN = [this](const char *abn) {
+    dynamic_cast<TfmClientDetails *>(Nav().ChildForm())->ebABN->setFocus();
+    Type(abn);
+  };
+  const Texts example{"ROAD", "DSL", "1500", "AGRI", "DSL", "420"};
+  const struct {
+    const char *Name;
+    std::function<void()> TypeIt;
+    Texts Refused;  // the box of a refused value; none when it is stored
+    std::string ABN;
+    Texts Lines;
+  } cases[] = {
+      {"an ABN", [&] { typeABN("53004085616"); }, {}, "53004085616", example},
+      {"a claim line", [&] { typeQuantity("800"); }, {}, "",
+       {"ROAD", "DSL", "1500", "AGRI", "DSL", "420", "ROAD", "DSL", "800"}},
+      {"a refused ABN", [&] { typeABN("23456789051"); }, {"Invalid Australian Business Number (ABN)"}, "", example},
+      {"a refused quantity", [&] { typeQuantity("123456789012"); }, {"Quantity cannot exceed 11 characters"}, "",
+       example},
+  };
+  const std::pair<const char *, std::function<void()>> closings[] = {
+      {"the close box", [this] { Main->close(); }},
+      {"File, Exit", [this] { Main->mnuExit->trigger(); }},
+  };
+  for (const auto &c : cases) {
+    for (const auto &[closing, close] : closings) {
+      SCOPED_TRACE(std::string(c.Name) + " and " + closing);
+      OpenScreen();
+      c.TypeIt();
+      QWidget *typedInto = Focus();
+      TBoxesLeaveTheWindowInactive boxes(Dialogs);
+      Dialogs.Shown.clear();
+      Dialogs.Answer(TDialogButton::Yes);
+      close();
+      Settle();
+      Texts expected{"Save changes?"};
+      expected.insert(expected.end(), c.Refused.begin(), c.Refused.end());
+      EXPECT_EQ(DialogTexts(), expected);
+      auto saved = TDIFormFileObject::Create();
+      saved->FileName = Home.DataDir() + "/123.FRM";
+      ASSERT_TRUE(saved->LoadFromFile());
+      EXPECT_EQ(saved->GetFieldValue(diABN), c.ABN);
+      EXPECT_EQ(saved->ReadMultiValue(diClaimLines), c.Lines);
+      if (c.Refused.empty()) {
+        EXPECT_FALSE(Main->isVisible());
+        continue;
+      }
+      // Refused: the window stays, the value waits in its control with the focus.
+      EXPECT_TRUE(Main->isVisible());
+      EXPECT_EQ(Main->focusWidget(), typedInto);
+      EXPECT_EQ(qobject_cast<QLineEdit *>(typedInto)->selectedText().toStdString().size(),
+                c.Refused[0].starts_with("Quantity") ? 12u : 11u);
+    }
+  }
+}
+
+TEST_F(ClientDetailsTest, SaveClickedWhileAnotherWindowHasTheFocusStoresTheCellBeingTyped) {
+  TfmClientDetails &s = OpenScreen();
+  s.sgData->setFocus();
+  s.sgData->setCurrentCell(1, 2);
+  Retype("1600");
+  QWidget help;
+  help.show();
+  QApplication::setActiveWindow(&help);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&help));
+  ASSERT_FALSE(Main->isActiveWindow());
+  QTest::mouseClick(Main->btnSave, Qt::LeftButton);  // without a window manager the click activates nothing
+  EXPECT_FALSE(Main->isActiveWindow());
+  auto saved = TDIFormFileObject::Create();
+  saved->FileName = Home.DataDir() + "/123.FRM";
+  ASSERT_TRUE(saved->LoadFromFile());
+  EXPECT_EQ(saved->ReadMultiValue(diClaimLines), (Texts{"ROAD", "DSL", "1500", "AGRI", "DSL", "1600"}));
+  // The grid has the focus back, with its editor once the window is active again.
+  EXPECT_EQ(Main->focusWidget(), s.sgData);
+  QApplication::setActiveWindow(Main.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Main.get()));
+  ASSERT_NE(qobject_cast<QLineEdit *>(Focus()), nullptr);
+  EXPECT_EQ(qobject_cast<QLineEdit *>(Focus())->text(), "1600");
+  EXPECT_TRUE(Dialogs.Shown.empty());
+}
+
+TEST_F(ClientDetailsTest, ARefusedValueKeepsTheScreenWhenTheNavigatorOrTheViewMenuChoosesAnother) {
+  const std::pair<const char *, std::function<QLineEdit *(TfmClientDetails &)>> refusals[] = {
+      {"Quantity cannot exceed 11 characters",
+       [](TfmClientDetails &s) {
+         s.sgData->setFocus();
+         s.sgData->setCurrentCell(1, 2);
+         Retype("123456789012");
+         return qobject_cast<QLineEdit *>(Focus());
+       }},
+      {"Invalid Excise ID Number (EIN)",
+       [](TfmClientDetails &s) {
+         Retype("0123456");
+         return static_cast<QLineEdit *>(s.ebEIN);
+       }},
+  };
+  const std::pair<const char *, std::function<void()>> choices[] = {
+      {"the navigator",
+       [this] {
+         QTreeWidget *tree = Main->tvSelection;
+         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(tree->topLevelItem(2)).center());
+       }},
+      {"the View menu", [this] { Main->mnuView->actions().at(2)->trigger(); }},
+  };
+  for (const auto &[box, refuse] : refusals) {
+    for (const auto &[way, choose] : choices) {
+      SCOPED_TRACE(std::string(box) + " and " + way);
+      TfmClientDetails &s = OpenScreen();
+      const QPointer<QLineEdit> field = refuse(s);
+      const QString typed = field->text();
+      TBoxesLeaveTheWindowInactive boxes(Dialogs);
+      Dialogs.Shown.clear();
+      choose();
+      Settle();
+      EXPECT_EQ(DialogTexts(), Texts{box});
+      ASSERT_EQ(Nav().ChildForm(), &s);
+      ASSERT_FALSE(field.isNull());
+      EXPECT_EQ(Nav().RequestedIndex, 0);
+      EXPECT_EQ(Status(), "Screen = 100");
+      EXPECT_EQ(Main->tvSelection->currentItem(), Main->tvSelection->topLevelItem(0));
+      EXPECT_EQ(Main->focusWidget(), field);
+      EXPECT_EQ(field->text(), typed);
+      EXPECT_EQ(field->selectedText(), typed);
+    }
+  }
+}
+
+TEST_F(ClientDetailsTest, ScrollBarClicksWhileARefusedQuantityWaitsShowNoBoxAndKeepItsRowInView) {
+  TfmClientDetails &s = OpenScreen();
+  s.sgData->setFocus();
+  s.sgData->setCurrentCell(1, 2);
+  Retype("123456789012");
+  Key(Qt::Key_Return);
+  ASSERT_EQ(DialogTexts(), Texts{"Quantity cannot exceed 11 characters"});
+  QScrollBar *bar = s.sgData->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0);
+  const QModelIndex refused = s.sgData->model()->index(1, 2);
+  for (int click = 0; click < 2; ++click) {
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - bar->width() - 4));
+    Settle();
+  }
+  EXPECT_EQ(DialogTexts(), Texts{"Quantity cannot exceed 11 characters"});
+  EXPECT_TRUE(s.sgData->viewport()->rect().contains(s.sgData->visualRect(refused))) << bar->value();
+  auto *editor = qobject_cast<QLineEdit *>(Focus());
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->text(), "123456789012");
+  // Corrected, the grid scrolls freely again.
+  Retype("12");
+  bar->setValue(bar->maximum());
+  EXPECT_FALSE(s.sgData->viewport()->rect().intersects(s.sgData->visualRect(refused)));
+}
+
+TEST_F(ClientDetailsTest, ADateFieldTakesNoChordAsADateKeyAndAltFOpensTheFileMenu) {
+  TfmClientDetails &s = OpenScreen();
+  TEsDateEdit *date = s.ebEarliestPurchaseDate;
+  QMenu *file = Main->menuBar()->actions().at(0)->menu();
+  QMenu *help = Main->menuBar()->actions().at(2)->menu();
+  const struct {
+    Qt::KeyboardModifier Modifier;
+    const char *Keys;
+  } chords[] = {{Qt::AltModifier, "twkmhyrfl+=-"}, {Qt::ControlModifier, "tf+-"}};
+  for (const auto &[modifier, keys] : chords) {
+    for (const char *key = keys; *key; ++key) {
+      SCOPED_TRACE(std::string(1, *key) + (modifier == Qt::AltModifier ? " with Alt" : " with Ctrl"));
+      date->setFocus();
+      QTest::keyClick(date, *key, modifier);
+      // The chord goes on to the window: Alt+F opens the File menu, Alt+H the Help menu.
+      QMenu *expected = modifier != Qt::AltModifier ? nullptr : *key == 'f' ? file : *key == 'h' ? help : nullptr;
+      EXPECT_EQ(QApplication::activePopupWidget(), expected);
+      if (QWidget *menu = QApplication::activePopupWidget()) {
+        menu->close();
+        Main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Main.get()));
+      }
+      EXPECT_EQ(date->Text(), "01/07/2007");
+    }
+  }
+  // Typed alone, a letter is the date key.
+  date->setFocus();
+  QTest::keyClick(date, 'f');
+  EXPECT_EQ(date->Text(), "01/07/2006");
+  EXPECT_TRUE(Dialogs.Shown.empty());
+}
+
+// Records the warnings Qt writes to standard error meanwhile.
+class TQtWarnings {
+ public:
+  TQtWarnings() { Previous = qInstallMessageHandler(&Record); }
+  ~TQtWarnings() { qInstallMessageHandler(Previous); }
+  static inline Texts Lines;
+
+ private:
+  static void Record(QtMsgType, const QMessageLogContext &, const QString &text) {
+    Lines.push_back(text.toStdString());
+  }
+  QtMessageHandler Previous;
+};
+
+TEST_F(ClientDetailsTest, AClickOnAnotherCellWhileEditingOpensItsEditorWithoutAWarning) {
+  TfmClientDetails &s = OpenScreen();
+  s.sgData->setFocus();
+  s.sgData->setCurrentCell(1, 2);
+  Retype("77");
+  TQtWarnings warnings;
+  TQtWarnings::Lines.clear();
+  const QPoint cell = s.sgData->visualRect(s.sgData->model()->index(3, 1)).center();
+  QTest::mouseClick(s.sgData->viewport(), Qt::LeftButton, {}, cell);
+  s.sgData->setCurrentCell(4, 0);
+  Settle();
+  EXPECT_EQ(TQtWarnings::Lines, Texts{});
+  EXPECT_EQ(s.sgData->CellText(1, 2), "77");
+  ASSERT_NE(Combo(), nullptr);
+  EXPECT_EQ(s.sgData->indexWidget(s.sgData->model()->index(4, 0)), Combo());
+}
+
+TEST_F(ClientDetailsTest, TheQuantityCellBeepsAtAKeyItCannotTakeAndKeepsWhatItTakes) {
+  TfmClientDetails &s = OpenScreen();
+  s.sgData->setFocus();
+  s.sgData->setCurrentCell(1, 2);
+  Retype("800.5a-");
+  EXPECT_EQ(qobject_cast<QLineEdit *>(Focus())->text(), "8005");
+  EXPECT_EQ(Dialogs.Beeps, 3);
+  Retype("-12");  // a minus in front is taken
+  EXPECT_EQ(qobject_cast<QLineEdit *>(Focus())->text(), "-12");
+  EXPECT_EQ(Dialogs.Beeps, 3);
+  EXPECT_TRUE(Dialogs.Shown.empty());
 }
 
 TEST_F(ClientDetailsTest, ACellBeingTypedWhenHelpTookTheFocusIsStoredWhenAnotherFieldIsClicked) {

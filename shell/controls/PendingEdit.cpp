@@ -1,0 +1,46 @@
+#include "shell/controls/PendingEdit.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QWidget>
+
+namespace zm {
+
+namespace {
+
+// The control itself, or the nearest parent inside its window that can
+// take the focus now.
+QWidget *FocusTarget(QWidget *control) {
+  for (QWidget *w = control; w && !w->isWindow(); w = w->parentWidget())
+    if (w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus) return w;
+  return nullptr;
+}
+
+}  // namespace
+
+QEvent::Type TFieldLeftEvent::Type() {
+  static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+  return type;
+}
+
+bool StorePendingEdit(QWidget *parking, bool comeBack) {
+  QWidget *window = parking->window();
+  const QPointer<QWidget> pending = window->focusWidget();
+  const bool active = window->isActiveWindow();
+  parking->setFocus(Qt::OtherFocusReason);  // in an active window the control leaves now
+  if (!pending || pending == parking) return true;
+  if (!active && window->focusWidget() == parking) {
+    for (QWidget *w = pending; w && w != window; w = w->parentWidget()) {
+      TFieldLeftEvent left;
+      left.ignore();
+      QCoreApplication::sendEvent(w, &left);
+      if (left.isAccepted() || !pending) break;
+    }
+  }
+  if (window->focusWidget() != parking) return false;  // refused: the control took the focus back
+  if (comeBack && pending)
+    if (QWidget *target = FocusTarget(pending)) target->setFocus(Qt::OtherFocusReason);
+  return true;
+}
+
+}  // namespace zm

@@ -1,0 +1,36 @@
+// A pending edit: what the user typed into a control that stores its value
+// only when the focus leaves it. The window that saves, prints, closes or
+// changes screens first makes its focused control leave, so that the value
+// is stored (or refused) before the window goes on.
+//
+// While the window is not active (a box has just closed and the window
+// manager has not given the focus back yet, or another window of the
+// program has it) moving the focus sends no focus change: the control that
+// had the focus is then told explicitly by a TFieldLeftEvent.
+#pragma once
+
+#include <QEvent>
+
+class QWidget;
+
+namespace zm {
+
+// The focus of a window moved on while the window was not active. Sent to
+// the control that had it and then to its parents until one accepts it: the
+// control that holds the pending edit runs its exit handling as on leaving
+// the field (a refused value takes the focus back).
+class TFieldLeftEvent : public QEvent {
+ public:
+  TFieldLeftEvent() : QEvent(Type()) {}
+  static QEvent::Type Type();
+};
+
+// Makes the focused control of parking's window leave for parking, whether
+// or not the window is active, so that its exit handling stores a pending
+// edit; with comeBack the focus then goes back to the control (or to the
+// nearest parent that takes the focus, when the control went with the
+// edit). Answers false when the control refused its value: it showed its
+// box and keeps the focus.
+bool StorePendingEdit(QWidget *parking, bool comeBack);
+
+}  // namespace zm
