@@ -440,7 +440,7 @@ TEST_F(HelpTest, ThePagesSayWhatTheModuleDoes) {
     std::vector<const char *> Says, DoesNotSay;
   } Cases[] = {
       {"V1204.htm",
-       {"For \"Test returns cannot have production ABN's\": enter one of the tax office's test ABNs",
+       {"For \"V1204 - Test returns cannot have production ABN's\": enter one of the tax office's test ABNs",
         "decided in Zemra Kestrom"},
        {"Enter the client's real ABN;"}},
       // 13000 is a valid tax agent number, read as 00013000; an incomplete

@@ -137,11 +137,11 @@ CODES = {
               'fix': 'Check the ABN against the client\'s records and enter all 11 digits.'},
     'V1204': {'about': 'A test return must use one of the tax office\'s test ABNs (or none) and a real return '
                        'must not use one. "V1204 - Production returns cannot have test ABN\'s" is raised for a '
-                       'real return with a test ABN; "Test returns cannot have production ABN\'s" for a test '
-                       'return with an ABN that is not a test ABN.',
+                       'real return with a test ABN; "V1204 - Test returns cannot have production ABN\'s" for a '
+                       'test return with an ABN that is not a test ABN.',
               'fix': 'For "V1204 - Production returns cannot have test ABN\'s": enter the client\'s real ABN. '
-                     'For "Test returns cannot have production ABN\'s": enter one of the tax office\'s test '
-                     'ABNs, or lodge the return as a real return. Whether the return is a test return is '
+                     'For "V1204 - Test returns cannot have production ABN\'s": enter one of the tax office\'s '
+                     'test ABNs, or lodge the return as a real return. Whether the return is a test return is '
                      'decided in Zemra Kestrom, not on a screen of this module.'},
     'V1211': {'about': 'A test return must use one of the tax office\'s test tax agent numbers and a real return '
                        'must not use one. The test numbers have 8 digits and begin with 00013; they count as '
