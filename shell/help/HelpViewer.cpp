@@ -76,13 +76,13 @@ QVariant THelpBrowser::loadResource(int type, const QUrl &name) {
 }
 
 void THelpBrowser::keyPressEvent(QKeyEvent *event) {
-  if (event->modifiers() == Qt::AltModifier && OnHistoryKey) {
-    const int Step = event->key() == Qt::Key_Left    ? -1
-                     : event->key() == Qt::Key_Right ? 1
-                     : event->key() == Qt::Key_Up    ? -backwardHistoryCount()
-                                                     : 0;
-    if (Step != 0 || event->key() == Qt::Key_Up) {
-      OnHistoryKey(Step);
+  // The keys of the browser's own history moves (with Alt, as it takes them).
+  if (OnHistoryKey && (event->modifiers() & Qt::AltModifier)) {
+    const int Key = event->key();
+    if (Key == Qt::Key_Left || Key == Qt::Key_Right || Key == Qt::Key_Up) {
+      OnHistoryKey(Key == Qt::Key_Left ? THistoryMove::Back
+                   : Key == Qt::Key_Right ? THistoryMove::Forward
+                                          : THistoryMove::Home);
       event->accept();
       return;
     }
@@ -113,9 +113,9 @@ THelpViewer::THelpViewer() {
   Layout->addLayout(Bar);
   Layout->addWidget(FBrowser);
 
-  connect(FBack, &QToolButton::clicked, this, [this] { MoveInHistory(-1); });
-  connect(FForward, &QToolButton::clicked, this, [this] { MoveInHistory(1); });
-  FBrowser->OnHistoryKey = [this](int Step) { MoveInHistory(Step); };
+  connect(FBack, &QToolButton::clicked, this, [this] { MoveInHistory(THistoryMove::Back); });
+  connect(FForward, &QToolButton::clicked, this, [this] { MoveInHistory(THistoryMove::Forward); });
+  FBrowser->OnHistoryKey = [this](THistoryMove Move) { MoveInHistory(Move); };
   connect(FBrowser, &QTextBrowser::backwardAvailable, FBack, &QToolButton::setEnabled);
   connect(FBrowser, &QTextBrowser::forwardAvailable, FForward, &QToolButton::setEnabled);
   connect(FBrowser, &QTextBrowser::anchorClicked, this, [this](const QUrl &Url) { LinkClicked(Url); });
@@ -207,23 +207,29 @@ bool THelpViewer::FileStillReadable() {
 
 bool THelpViewer::TopicReadable(const std::string &name) {
   if (!name.empty() && FFile->Read(name)) return true;
-  ShowHelpError("The help topic \"" + FFile->Path() + "::" + name +
-            "\" is not in the help file or cannot be read.");
+  ShowHelpError("The help topic \"" + FFile->Path() + "::" + name + "\" is not in the help file or cannot be read.");
   return false;
 }
 
-void THelpViewer::MoveInHistory(int step) {
-  const QUrl Target = FBrowser->historyUrl(step);
+void THelpViewer::MoveInHistory(THistoryMove move) {
+  const int Step = move == THistoryMove::Back      ? -1
+                   : move == THistoryMove::Forward ? 1
+                                                   : -FBrowser->backwardHistoryCount();
+  const QUrl Target = FBrowser->historyUrl(Step);
   if (Target.isEmpty() || !FileStillReadable()) return;
   if (Target.scheme() == QLatin1String(Scheme) &&
       !TopicReadable(TChmFile::NormalName(Target.path().toLatin1().toStdString())))
     return;
-  if (step == 1) {
-    FBrowser->forward();
-  } else if (step == -1) {
-    FBrowser->backward();
-  } else if (step == -FBrowser->backwardHistoryCount()) {
-    FBrowser->home();
+  switch (move) {
+    case THistoryMove::Back:
+      FBrowser->backward();
+      break;
+    case THistoryMove::Forward:
+      FBrowser->forward();
+      break;
+    case THistoryMove::Home:
+      FBrowser->home();
+      break;
   }
 }
 

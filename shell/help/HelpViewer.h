@@ -26,6 +26,8 @@ namespace zm {
 
 class TChmFile;
 
+enum class THistoryMove { Back, Forward, Home };
+
 class THelpBrowser : public QTextBrowser {
   Q_OBJECT
  public:
@@ -34,10 +36,9 @@ class THelpBrowser : public QTextBrowser {
   // Nothing is read from a file that changed on disk since it was opened.
   QVariant loadResource(int type, const QUrl &name) override;
 
-  // The browser's own keys through the history (Alt+Left, Alt+Right,
-  // Alt+Up) go here, with the step in the history (-1 back, 1 forward, the
-  // first entry's step for Alt+Up).
-  std::function<void(int step)> OnHistoryKey;
+  // The browser's own keys through the history (Alt+Left, Alt+Right and
+  // Alt+Up to the first page) go here instead.
+  std::function<void(THistoryMove move)> OnHistoryKey;
 
  protected:
   void keyPressEvent(QKeyEvent *event) override;
@@ -69,9 +70,9 @@ class THelpViewer : public QWidget {
 
  private:
   void LinkClicked(const QUrl &url);
-  // Moves through the history by step (see OnHistoryKey) when the help file
-  // can still be read and holds the topic there.
-  void MoveInHistory(int step);
+  // Moves through the history when the help file can still be read and
+  // holds the topic there.
+  void MoveInHistory(THistoryMove move);
   // Opens the help file when it is not the one open or has changed since;
   // answers the failure's text. The history stays when the same file is
   // read again from inside the window.
