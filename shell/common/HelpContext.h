@@ -19,6 +19,12 @@ inline void SetHelpContext(QWidget *widget, int32_t context) {
   widget->setProperty(HelpContextProperty, context);
 }
 
+// A part of a window that holds no control (a preview's page view): the
+// help window may stand over it when the window leaves no room beside it.
+inline constexpr const char *HelpMayCoverProperty = "zmHelpMayCover";
+
+inline void SetHelpMayCover(QWidget *widget) { widget->setProperty(HelpMayCoverProperty, true); }
+
 // Held by the control as a child object, so it lives as long as the control.
 class THelpContextResolver : public QObject {
  public:

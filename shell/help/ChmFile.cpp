@@ -17,7 +17,7 @@ constexpr LONGUINT64 MaxObjectSize = 64u << 20;
 }  // namespace
 
 // chmlib trusts the file's headers, so a damaged file never reaches it.
-TChmFile::TChmFile(const std::string &Path) : FPath(Path) {
+TChmFile::TChmFile(const std::string &Path) : FPath(Path), FStamp(HelpFileStampOf(Path)) {
   if (ChmHeadersAreSound(Path)) FHandle = chm_open(Path.c_str());
 }
 

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "shell/help/HelpFileStamp.h"
+
 struct chmFile;
 
 namespace zm {
@@ -19,6 +21,9 @@ class TChmFile {
 
   bool IsOpen() const { return FHandle != nullptr; }
   const std::string &Path() const { return FPath; }
+  // The file at the path is no longer the one opened: replaced, changed in
+  // place or gone. What it would read now is not to be trusted.
+  bool ChangedOnDisk() const { return !(HelpFileStampOf(FPath) == FStamp); }
 
   // The bytes of the file at Name inside the help file ("Front_page.htm",
   // "/images/a.png"); none when it is not there, cannot be read or the name
@@ -39,6 +44,7 @@ class TChmFile {
   std::string SystemRecord(unsigned RecordCode) const;
 
   std::string FPath;
+  THelpFileStamp FStamp;  // taken before the file is opened
   chmFile *FHandle = nullptr;
 };
 

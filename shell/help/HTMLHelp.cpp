@@ -61,9 +61,7 @@ std::string THelpSystem::Display(const std::string &address) {
 
 void THelpSystem::ShowTopic(const std::string &topic) {
   const std::string Error = Display(FHelpFile + "::/" + topic);
-  if (!Error.empty())
-    Dialogs().Show(TDialogKind::Error, Error, {TDialogButton::OK},
-                   QApplication::applicationName().toLatin1().toStdString());
+  if (!Error.empty()) ShowHelpError(Error);
 }
 
 THelpViewer *THelpSystem::Viewer() const { return FViewer.data(); }
@@ -140,9 +138,7 @@ void HelpPopupCallback(int32_t context) { HelpContextCallback(context); }
 void ShowHelpContents() {
   if (!CheckHelpFile()) return;
   const std::string Error = HelpSystem->Display(HelpSystem->HelpFile());
-  if (!Error.empty())
-    Dialogs().Show(TDialogKind::Error, Error, {TDialogButton::OK},
-                   QApplication::applicationName().toLatin1().toStdString());
+  if (!Error.empty()) ShowHelpError(Error);
 }
 
 void ShowHelpContext(int32_t context) {

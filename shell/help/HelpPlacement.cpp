@@ -12,7 +12,7 @@ int Clamped(int value, int low, int high) { return std::max(low, std::min(value,
 
 }  // namespace
 
-QRect HelpPlaceBeside(const QRect &dialog, const QRect &area, QSize wanted) {
+QRect HelpPlaceBeside(const QRect &dialog, const QRect &area, QSize wanted, const QRect &open) {
   wanted = wanted.boundedTo(area.size());
   const int Right = area.right() - dialog.right() - Gap;
   const int Left = dialog.left() - area.left() - Gap;
@@ -34,6 +34,12 @@ QRect HelpPlaceBeside(const QRect &dialog, const QRect &area, QSize wanted) {
     const int Height = std::min(wanted.height(), ToBottom ? Below : Above);
     const int Y = ToBottom ? dialog.bottom() + Gap + 1 : dialog.top() - Gap - Height;
     return {Start, Y, wanted.width(), Height};
+  }
+  // Over the window's part without controls, clear of its edges.
+  const QRect Inside = open.intersected(area).adjusted(Gap, Gap, -Gap, -Gap);
+  if (Inside.width() >= HelpMinimumWidth && Inside.height() >= HelpMinimumHeight) {
+    const QSize Size = wanted.boundedTo(Inside.size());
+    return {Inside.right() - Size.width() + 1, Inside.top(), Size.width(), Size.height()};
   }
   // No room anywhere: at the edge of the side with the most room.
   const int X = Right >= Left ? area.right() - wanted.width() + 1 : area.left();

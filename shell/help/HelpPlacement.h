@@ -13,8 +13,11 @@ inline constexpr int HelpMinimumHeight = 240;
 
 // The help window's place for a dialog at dialog on a screen whose free area
 // is area: to the dialog's right, else to its left, else below or above it,
-// made smaller (down to the minimum) to fit; where no side has room, the side
-// with the most room, at the screen's edge.
-QRect HelpPlaceBeside(const QRect &dialog, const QRect &area, QSize wanted);
+// made smaller (down to the minimum) to fit. Where no side has room (a
+// window that fills the screen), inside the part of the window that holds
+// no control (open; a preview's page view), at its top right, made smaller
+// to fit; where there is no such part either, the side with the most room,
+// at the screen's edge.
+QRect HelpPlaceBeside(const QRect &dialog, const QRect &area, QSize wanted, const QRect &open = {});
 
 }  // namespace zm

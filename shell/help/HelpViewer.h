@@ -3,8 +3,11 @@
 // file; a link to a web address goes to the desktop's browser when the user
 // clicks it; nothing else leaves the file and no script runs.
 //
-// A help file that changes on disk (a damaged one replaced by a good one) is
-// read afresh at the next topic. Help asked for while a modal dialog is open
+// A help file that changes on disk (a damaged one replaced by a good one, or
+// one replaced while the window is open) is read afresh at the next topic,
+// whether asked for from outside or by a link, Back or Forward inside the
+// window; a new file that cannot be read gives the same box as from outside
+// and leaves the page shown. Help asked for while a modal dialog is open
 // stays usable: the help window becomes a window of that dialog, which its
 // modality does not block, and stands beside it; when the dialog closes the
 // help window goes to the next modal window, or stands alone again.
@@ -13,10 +16,9 @@
 #include <QPointer>
 #include <QTextBrowser>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
-
-#include "shell/help/HelpFileStamp.h"
 
 class QToolButton;
 
@@ -24,12 +26,22 @@ namespace zm {
 
 class TChmFile;
 
+enum class THistoryMove { Back, Forward, Home };
+
 class THelpBrowser : public QTextBrowser {
   Q_OBJECT
  public:
   explicit THelpBrowser(QWidget *parent = nullptr);
   void SetFile(const TChmFile *file) { FFile = file; }
+  // Nothing is read from a file that changed on disk since it was opened.
   QVariant loadResource(int type, const QUrl &name) override;
+
+  // The browser's own keys through the history (Alt+Left, Alt+Right and
+  // Alt+Up to the first page) go here instead.
+  std::function<void(THistoryMove move)> OnHistoryKey;
+
+ protected:
+  void keyPressEvent(QKeyEvent *event) override;
 
  private:
   const TChmFile *FFile = nullptr;
@@ -58,21 +70,33 @@ class THelpViewer : public QWidget {
 
  private:
   void LinkClicked(const QUrl &url);
+  // Moves through the history when the help file can still be read and
+  // holds the topic there.
+  void MoveInHistory(THistoryMove move);
   // Opens the help file when it is not the one open or has changed since;
-  // answers the failure's text.
-  std::string OpenFile(const std::string &helpFile);
+  // answers the failure's text. The history stays when the same file is
+  // read again from inside the window.
+  std::string OpenFile(const std::string &helpFile, bool keepHistory = false);
+  // The open help file read again when it changed on disk; false, after the
+  // box, when it cannot be read.
+  bool FileStillReadable();
+  // The topic's page in the help file; false, after the box, when it is not
+  // there.
+  bool TopicReadable(const std::string &name);
   // Joins the active modal window (placed beside it), or stands alone.
   void FollowModalWindow();
   void SetHost(QWidget *host, bool placeBeside);
 
   std::unique_ptr<TChmFile> FFile;
-  THelpFileStamp FStamp;
   QPointer<QWidget> FHost;
   QRect FOwnGeometry;  // where the window stood alone
   THelpBrowser *FBrowser = nullptr;
   QToolButton *FBack = nullptr;
   QToolButton *FForward = nullptr;
 };
+
+// A help failure's box, titled with the application's title.
+void ShowHelpError(const std::string &text);
 
 // The address's parts: the help file and the topic (empty for the default).
 void SplitTopicAddress(const std::string &address, std::string &helpFile, std::string &topic);

@@ -17,6 +17,15 @@ namespace {
 const char *NotFoundStyle = "QLabel { color: #C00000; font-weight: bold; }";
 const char *NotFoundBoxStyle = "QLineEdit { background: #FFD8D8; }";
 
+// The search text as the pages hold their texts (Latin-1). A character the
+// printout cannot hold is on no page, so such a text is empty and finds
+// nothing; a plain conversion would turn it into "?" and find question marks.
+std::string PrintedText(const QString &typed) {
+  for (const QChar c : typed)
+    if (c.unicode() > 0xFF) return {};
+  return typed.toLatin1().toStdString();
+}
+
 }  // namespace
 
 TPreviewSearchBar::TPreviewSearchBar(const report::TReportDocument &document, QWidget *parent)
@@ -73,7 +82,7 @@ const report::TTextHit *TPreviewSearchBar::CurrentHit() const {
 }
 
 bool TPreviewSearchBar::Find(bool forward) {
-  const std::string text = ebFindText->text().toLatin1().toStdString();
+  const std::string text = PrintedText(ebFindText->text());
   if (text != SearchedText || Hits.empty()) {
     SearchedText = text;
     Hits = report::FindText(Document, text);

@@ -19,6 +19,7 @@
 #include "platform/Dialogs.h"
 #include "report/PainterRenderer.h"
 #include "report/TextSearch.h"
+#include "shell/common/HelpContext.h"
 #include "shell/print/PreviewSearch.h"
 #include "shell/print/PrintPages.h"
 
@@ -113,6 +114,7 @@ TfmPreview::TfmPreview(report::TReportDocument document, QWidget *parent)
   pnlPage = new TPreviewPage(*this);
   sbxPage->setWidget(pnlPage);
   sbxPage->viewport()->installEventFilter(this);
+  SetHelpMayCover(sbxPage->viewport());  // help stands over the page, not over the toolbars
   layout->addWidget(sbxPage, 1);
 
   RunPrintDialog = [this](QPrinter &printer) {

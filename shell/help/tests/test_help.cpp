@@ -3,14 +3,17 @@
 #include <QApplication>
 #include <QDir>
 #include <QTextBlock>
+#include <QToolButton>
 #include <QTextDocument>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 #include <filesystem>
+#include <set>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -31,6 +34,13 @@ namespace {
 
 void WriteText(const QString &path, const std::string &text) {
   std::ofstream(path.toStdString(), std::ios::binary) << text;
+}
+
+// What the help window shows of a page, as text.
+QString ShownTextOf(const std::string &html) {
+  QTextDocument Doc;
+  Doc.setHtml(QString::fromLatin1(html));
+  return Doc.toPlainText();
 }
 
 std::string Page(const std::string &title, const std::string &body) {
@@ -260,25 +270,91 @@ TEST_F(HelpTest, AReplacedHelpFileIsReadAgain) {
   EXPECT_EQ(Dialogs.Shown.size(), 2u);
 }
 
+// The file replaced while the help window is open: a link, Back and
+// Forward (buttons and keys) read the new file, or give the box and leave
+// the page shown when it cannot be read; a topic the new file lacks is said.
+TEST_F(HelpTest, InsideTheWindowAReplacedHelpFileIsReadAgainOrReported) {
+  const QString Src2 = Dir.filePath("src2");
+  QDir().mkpath(Src2);
+  WriteText(Src2 + "/Front_page.htm", Page("Second front", "<a href=\"V0003.htm\">V3</a>"));
+  WriteText(Src2 + "/V0003.htm", Page("Second V3", ""));
+  WriteText(Src2 + "/p.hhp",
+            "[OPTIONS]\nCompiled file=small.chm\nDefault topic=Front_page.htm\n"
+            "Display compile progress=No\nTitle=Second\n\n[FILES]\nFront_page.htm\nV0003.htm\n");
+  auto Bytes = [](const std::string &From) {
+    std::ifstream In(From, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(In), {});
+  };
+  const std::string First = Bytes(File), Second = Bytes(Compile(Src2));
+  const QString Path = Dir.filePath("help.chm");
+  WriteText(Path, First);
+  InitHelp(Path.toStdString());
+  ShowHelpContext(0);
+  THelpViewer *Viewer = CurrentHelpSystem()->Viewer();
+  emit Viewer->Browser()->anchorClicked(QUrl("V0003.htm"));
+  Viewer->BackButton()->click();
+  ASSERT_EQ(Shown(), "/Front_page.htm");
+
+  WriteText(Path, Second);  // copied over in place
+  QTest::keyClick(Viewer->Browser(), Qt::Key_Right, Qt::AltModifier);  // forward
+  EXPECT_EQ(Shown(), "/V0003.htm");
+  EXPECT_TRUE(ShownText().contains("Second V3"));
+  EXPECT_EQ(Viewer->windowTitle(), "Second");
+  Viewer->BackButton()->click();
+  EXPECT_TRUE(ShownText().contains("Second front"));
+  EXPECT_TRUE(Dialogs.Shown.empty());
+
+  WriteText(Path, First.substr(0, First.size() / 2));  // damaged
+  emit Viewer->Browser()->anchorClicked(QUrl("V0003.htm"));
+  QTest::keyClick(Viewer->Browser(), Qt::Key_Right, Qt::AltModifier);
+  ASSERT_EQ(Dialogs.Shown.size(), 2u);
+  for (const auto &Box : Dialogs.Shown)
+    EXPECT_EQ(Box.Text, "The help file \"" + Path.toStdString() + "\" cannot be read.");
+  EXPECT_EQ(Shown(), "/Front_page.htm");
+  EXPECT_TRUE(ShownText().contains("Second front"));
+
+  WriteText(Path, First);  // repaired
+  emit Viewer->Browser()->anchorClicked(QUrl("V0112A.htm"));
+  EXPECT_TRUE(ShownText().contains("Code V112A"));
+  EXPECT_EQ(Dialogs.Shown.size(), 2u);
+
+  WriteText(Path, Second);  // holds the front page that Back leads to, not the link's topic
+  Viewer->BackButton()->click();
+  EXPECT_TRUE(ShownText().contains("Second front"));
+  emit Viewer->Browser()->anchorClicked(QUrl("V0112A.htm"));
+  ASSERT_EQ(Dialogs.Shown.size(), 3u);
+  EXPECT_EQ(Dialogs.Shown[2].Text,
+            "The help topic \"" + Path.toStdString() + "::/V0112A.htm\" is not in the help file or cannot be read.");
+  EXPECT_EQ(Shown(), "/Front_page.htm");
+}
+
 TEST_F(HelpTest, TheHelpWindowStandsBesideTheDialogWhereThereIsRoom) {
   const QRect Screen(0, 0, 1280, 1024);
   const QSize Wanted(760, 560);
   struct {
     QRect Dialog;
     QRect Expected;
+    QRect Open{};  // the window's part without controls
   } Cases[] = {
       {{100, 200, 400, 300}, {508, 200, 760, 560}},   // right
       {{800, 200, 400, 300}, {32, 200, 760, 560}},    // left
       {{300, 100, 400, 300}, {708, 100, 572, 560}},   // right, narrower
       {{0, 0, 1280, 500}, {0, 508, 760, 516}},        // below, lower
-      {{0, 0, 1280, 1024}, {520, 0, 760, 560}},       // no room: at the right edge
+      {{0, 0, 1280, 1024}, {520, 0, 760, 560}},       // no room, no open part: at the right edge
+      // A window that fills the screen: over its open part (a preview's
+      // page view below its toolbars), clear of its edges, smaller to fit.
+      {{0, 0, 1280, 1024}, {497, 78, 760, 560}, {0, 70, 1265, 954}},
+      {{0, 0, 1280, 1024}, {8, 608, 400, 300}, {0, 600, 416, 316}},
+      {{0, 0, 1280, 1024}, {520, 0, 760, 560}, {0, 600, 1280, 200}},  // too low to hold it
   };
   for (const auto &C : Cases) {
-    const QRect Place = HelpPlaceBeside(C.Dialog, Screen, Wanted);
-    EXPECT_EQ(Place, C.Expected) << C.Dialog.x() << "," << C.Dialog.y();
+    const QRect Place = HelpPlaceBeside(C.Dialog, Screen, Wanted, C.Open);
+    EXPECT_EQ(Place, C.Expected) << C.Dialog.x() << "," << C.Dialog.y() << " " << C.Open.y();
     EXPECT_TRUE(Screen.contains(Place));
     if (C.Dialog != Screen) {
       EXPECT_FALSE(Place.intersects(C.Dialog));
+    } else if (C.Open.height() > HelpMinimumHeight + 16) {
+      EXPECT_TRUE(C.Open.contains(Place));
     }
   }
 }
@@ -330,6 +406,68 @@ TEST_F(HelpTest, TheStylesheetApplies) {
     const QTextBlock Heading = Doc->firstBlock();
     ASSERT_TRUE(Heading.isValid());
     EXPECT_EQ(Heading.charFormat().foreground().color(), QColor(0x00, 0x00, 0x80)) << Context;
+  }
+}
+
+// No page shows its markup, or markup escaped into its text, as words.
+TEST_F(HelpTest, NoPageOfTheProgramsHelpFileShowsMarkupAsText) {
+  TChmFile Help(ZM_HELP_FILE);
+  ASSERT_TRUE(Help.IsOpen());
+  std::set<std::string> Pages = {"Front_page.htm",    "Validation.htm",          "PDF_options.htm",
+                                 "Finalise_form.htm", "Completing_the_form.htm", "Unknown.htm"};
+  std::vector<std::string> Codes = VEditTable().Codes();
+  for (const std::string &Code : MEditTable().Codes()) Codes.push_back(Code);
+  for (const TFindingCode &Code : DIFindingCodes()) Codes.push_back(Code.Code);
+  for (const std::string &Code : Codes)
+    if (const std::string Topic = THelpTopicMap::GetTopic(ZM_HELP_FILE, HelpContextOfCode(Code));
+        !Topic.empty() && Help.Read(Topic))
+      Pages.insert(Topic);
+  EXPECT_GT(Pages.size(), 250u);
+  const QRegularExpression Markup(R"(</?[A-Za-z][A-Za-z0-9]*( [^<>]*)?/?>|&[A-Za-z]+;|&#[0-9]+;)");
+  for (const std::string &Name : Pages) {
+    const QString Text = ShownTextOf(*Help.Read(Name));
+    EXPECT_FALSE(Markup.match(Text).hasMatch()) << Name << ": " << Markup.match(Text).captured().toStdString();
+  }
+}
+
+// The pages say what the module does: which values a field takes and what
+// it does with the others, and where a value that no screen holds comes from.
+TEST_F(HelpTest, ThePagesSayWhatTheModuleDoes) {
+  TChmFile Help(ZM_HELP_FILE);
+  ASSERT_TRUE(Help.IsOpen());
+  const struct {
+    const char *Topic;
+    std::vector<const char *> Says, DoesNotSay;
+  } Cases[] = {
+      {"V1204.htm",
+       {"For \"V1204 - Test returns cannot have production ABN's\": enter one of the tax office's test ABNs",
+        "decided in Zemra Kestrom"},
+       {"Enter the client's real ABN;"}},
+      // 13000 is a valid tax agent number, read as 00013000; an incomplete
+      // claim line is dropped, not reported.
+      {"V0021.htm", {"13000 as 00013000", "13000 is checked as 00013000 and is valid"}, {"8 digits that pass"}},
+      {"V0044.htm", {"13000 as 00013000"}, {"8 digits that pass"}},
+      {"V0077.htm", {"13000 as 00013000"}, {"8 digits that pass"}},
+      {"V1211.htm", {"13000 as 00013000", "00013000 is a test number, 13000 is not"}, {"8 digits that pass"}},
+      {"V0003.htm",
+       {"A finding about the tax agent number opens that screen too, but the number is not on it",
+        "it comes from Zemra Kestrom"},
+       {}},
+      {"V0017.htm", {"13000 as 00013000", "drops a line that misses its Activity, its Fuel Type or its Quantity"},
+       {"8 digits that pass", "every line needs an Activity"}},
+      {"Completing_the_form.htm",
+       {"nothing is stored until you correct the number", "but both dates are stored", "V1509",
+        "but the date is stored", "V253", "a line that misses its Activity, its Fuel Type or its Quantity is "
+        "dropped"},
+       {"keeps the focus until it is corrected"}},
+  };
+  for (const auto &C : Cases) {
+    const std::optional<std::string> Html = Help.Read(C.Topic);
+    ASSERT_TRUE(Html.has_value()) << C.Topic;
+    const QString Text = ShownTextOf(*Html).simplified();
+    for (const char *Said : C.Says) EXPECT_TRUE(Text.contains(QString::fromLatin1(Said))) << C.Topic << ": " << Said;
+    for (const char *Not : C.DoesNotSay)
+      EXPECT_FALSE(Text.contains(QString::fromLatin1(Not))) << C.Topic << ": " << Not;
   }
 }
 

@@ -6,16 +6,22 @@
 #include <QWindow>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include "report/PrintDI.h"
+#include "report/tests/DIReturn.h"
+#include "shell/common/HelpContext.h"
 #include "shell/frame/MainWindow.h"
 #include "shell/help/HTMLHelp.h"
 #include "shell/help/HelpViewer.h"
 #include "shell/print/PrintToFile.h"
+#include "shell/print/ReportPreview.h"
 #include "shell/tests/ExampleReturn.h"
 #include "shell/tests/ModuleTest.h"
 
@@ -137,6 +143,46 @@ TEST_F(HelpWindowsTest, HelpFromAModalDialogTakesClicksClosesAndStandsBesideIt) 
   EXPECT_TRUE(Viewer()->isVisible());
   ShowHelpContext(0);
   EXPECT_EQ(Shown(), "/Front_page.htm");
+}
+
+// F1 in a preview that fills the screen: the help window stands over the
+// page, clear of the preview's toolbars and scroll bars.
+TEST_F(HelpWindowsTest, HelpFromAPreviewThatFillsTheScreenCoversNoneOfItsControls) {
+  InitHelp(ZM_HELP_FILE);
+  auto Form = report::test::MakeDIReturn(30);
+  report::TdmPrintDI Print;
+  Print.FormFile = Form.get();
+  TfmPreview Preview(Print.Print());
+  SetHelpContext(&Preview, 1049);
+  Preview.setWindowState(Qt::WindowMaximized);
+
+  std::string Topic;
+  QWidget *Host = nullptr;
+  std::vector<std::string> Covered;
+  QTimer::singleShot(0, &Preview, [&] {
+    Settle();
+    Preview.SetZoom(TfmPreview::TZoom::PageWidth);  // with a vertical scroll bar
+    Settle();
+    QApplication::setActiveWindow(&Preview);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &Preview, Qt::Key_F1);
+    Settle();
+    if (THelpViewer *V = Viewer()) {
+      Topic = Shown();
+      Host = V->Host();
+      for (QWidget *Control : Preview.findChildren<QWidget *>()) {
+        const bool IsControl = qobject_cast<QToolBar *>(Control) || qobject_cast<QScrollBar *>(Control);
+        if (IsControl && Control->isVisible() &&
+            V->frameGeometry().intersects(QRect(Control->mapToGlobal(QPoint(0, 0)), Control->size())))
+          Covered.push_back(Control->objectName().toStdString() + " " + Control->metaObject()->className());
+      }
+    }
+    Preview.reject();
+  });
+  Preview.exec();
+
+  EXPECT_EQ(Topic, "/PDF_options.htm");
+  EXPECT_EQ(Host, &Preview);
+  EXPECT_TRUE(Covered.empty()) << Covered.front();
 }
 
 }  // namespace

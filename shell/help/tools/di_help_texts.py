@@ -16,7 +16,8 @@ FIELDS = {
     'AWR': (MODULE, 'Form type', None, 'always "DI"'),
     'ABB': (MODULE, 'Year of return', None, 'always "2008"'),
     'AAE': (HUB, 'Tax agent number', None,
-            'the practice\'s tax agent number: 8 digits that pass the tax agent number check'),
+            'the practice\'s tax agent number: digits only, at most 8; a shorter number is read with zeros in '
+            'front (13000 as 00013000), and the 8 digits must pass the tax agent number check'),
     'GLS': (SCREEN, 'Excise ID Number (EIN)', 'Client Details',
             'up to 9 digits that pass the EIN check-digit test (it is not the client\'s TFN)'),
     'EBN': (SCREEN, 'Australian Business Number (ABN)', 'Client Details',
@@ -51,16 +52,19 @@ TAG = '<i>tag</i>'
 
 # code -> {'messages': the finding's texts when the rule's own source does not
 # give them (HTML; <i>field</i> stands for the field's name in the finding),
-# 'about': what the check finds, 'fix': how to clear it}. 'never' marks a
-# code whose check raises nothing for a DI return.
+# 'about': what the check finds, 'fix': how to clear it, 'hub': the finding
+# may concern the tax agent number although the code names no field}.
+# 'never' marks a code whose check raises nothing for a DI return.
 CODES = {
     'V3': {'messages': ['V3 - Invalid tag (' + TAG + ')',
                         'V3 - Invalid character in the value of tag (' + TAG + '): "^", carriage return and '
                         'line feed are not allowed'],
            'about': 'A line of the return names a tag the DI form does not have, or a value holds a character '
                     'the lodgment format cannot carry ("^", a carriage return or a line feed).',
-           'fix': 'Remove the character from the field the tag belongs to. The module itself only writes the '
-                  'DI form\'s tags.'},
+           'fix': 'Remove the character from the field the tag belongs to. The module writes only the DI '
+                  'form\'s tags, and its screens take none of these characters, so the value came from Zemra '
+                  'Kestrom: most likely the tax agent number (tag AAE).',
+           'hub': True},
     'V4': {'messages': ['V4 - Missing tag ZZZ'],
            'about': 'The return\'s lines do not end with the closing line ZZZ.',
            'fix': 'The module writes the closing line itself, so this finding does not come from anything '
@@ -70,7 +74,8 @@ CODES = {
            'fix': 'Complete or clear every claim line on the Client Details screen: a line needs an Activity, '
                   'a Fuel Type and a Quantity.'},
     'V7': {'messages': ['V7 - Maximum field length of <i>n</i> exceeded (' + FIELD + ')'],
-           'about': 'A value is longer than the field allows (<i>n</i> characters).',
+           'about': 'A value is longer than the field allows; the finding gives the most characters the field '
+                    'takes.',
            'fix': 'Shorten the value of the field the finding names.'},
     'V8': {'messages': ['V8 - Duplicate tag (' + TAG + ')'],
            'about': 'A field that may appear once appears twice in the return\'s lines.',
@@ -86,14 +91,19 @@ CODES = {
             'about': 'A date is not a real calendar date.',
             'fix': 'Enter the date again as dd/mm/yyyy, or choose it from the calendar of the date field.'},
     'V17': {'messages': ['V17 - Mandatory field not present or complete (' + FIELD + ')'],
-            'about': 'A field the claim must have is empty. For the claim lines, every line needs an Activity, '
-                     'a Fuel Type and a Quantity.',
+            'about': 'A field the claim must have is empty. For the claim lines it means that the claim has no '
+                     'line at all: the Client Details screen keeps only complete lines, and when you leave the '
+                     'claim lines it drops a line that misses its Activity, its Fuel Type or its Quantity, '
+                     'without a message. A dropped line raises no finding of its own.',
             'fix': 'Fill in the field the finding names. Most of them are on the Client Details screen; the tax '
-                   'agent number is not, see below.'},
+                   'agent number is not, see below. For the claim lines, check that every line you meant to '
+                   'claim is still there, and enter each one with its Activity, Fuel Type and Quantity.'},
     'V20': {'never': True,
             'about': 'This code checks a tax file number. The DI form has no tax file number field, so a DI '
                      'return does not raise it.'},
-    'V21': {'about': 'The tax agent number is not a valid tax agent number.',
+    'V21': {'about': 'The tax agent number is not a valid tax agent number: it holds no digits, is all zeros, or '
+                     'fails the tax agent number check. A number of fewer than 8 digits is read with zeros in '
+                     'front, so 13000 is checked as 00013000 and is valid.',
             'fix': 'Correct the tax agent number in Zemra Kestrom, see below.'},
     'V35': {'messages': ['V35 - Invalid code provided (' + FIELD + ')'],
             'about': 'A field holds a value that is not among the tax office\'s valid values for it.',
@@ -125,10 +135,21 @@ CODES = {
              'fix': 'Enter today\'s date or an earlier one in Date Declaration Signed.'},
     'V1200': {'about': 'The ABN fails the ABN check-digit test.',
               'fix': 'Check the ABN against the client\'s records and enter all 11 digits.'},
-    'V1204': {'about': 'A test return must use a test ABN and a real return must not.',
-              'fix': 'Enter the client\'s real ABN; a test ABN belongs only in a test return.'},
-    'V1211': {'about': 'A test return must use a test tax agent number and a real return must not.',
-              'fix': 'Correct the tax agent number in Zemra Kestrom, see below.'},
+    'V1204': {'about': 'A test return must use one of the tax office\'s test ABNs (or none) and a real return '
+                       'must not use one. "V1204 - Production returns cannot have test ABN\'s" is raised for a '
+                       'real return with a test ABN; "V1204 - Test returns cannot have production ABN\'s" for a '
+                       'test return with an ABN that is not a test ABN.',
+              'fix': 'For "V1204 - Production returns cannot have test ABN\'s": enter the client\'s real ABN. '
+                     'For "V1204 - Test returns cannot have production ABN\'s": enter one of the tax office\'s '
+                     'test ABNs, or lodge the return as a real return. Whether the return is a test return is '
+                     'decided in Zemra Kestrom, not on a screen of this module.'},
+    'V1211': {'about': 'A test return must use one of the tax office\'s test tax agent numbers and a real return '
+                       'must not use one. The test numbers have 8 digits and begin with 00013; they count as '
+                       'test numbers only when written with their zeros in front: 00013000 is a test number, '
+                       '13000 is not. A tax agent number that is not valid at all is left to V21.',
+              'fix': 'Correct the tax agent number in Zemra Kestrom, see below: a test return takes a test '
+                     'number written with all 8 digits, a real return the practice\'s own number. Whether the '
+                     'return is a test return is decided in Zemra Kestrom as well.'},
     'V1219': {'about': 'The EIN fails the check-digit test.',
               'fix': 'Check the Excise ID Number against the client\'s registration; it is not the client\'s '
                      'TFN.'},

@@ -103,15 +103,20 @@ def field_rows(tags, descriptions):
     return '<table class="fields">\n%s\n</table>' % '\n'.join(rows)
 
 
-def navigation_text(leads, tags, descriptions):
-    """What double-clicking the finding on the Validation screen does."""
+def navigation_text(leads, tags, descriptions, from_hub):
+    """What double-clicking the finding on the Validation screen does; from_hub: the finding may be about the
+    tax agent number, which no screen holds."""
     if not leads:
         return ('<p>Double-clicking this finding on the Validation screen does not change the screen: open the '
                 'screen that holds the field from the navigator.</p>')
     every = [screen for tag, screen in leads if tag == '*']
     if every:
-        return ('<p>Double-click the finding on the Validation screen (or select it and press Go To Error) to '
-                'open the %s screen.</p>' % texts.SCREENS[every[0]])
+        text = ('<p>Double-click the finding on the Validation screen (or select it and press Go To Error) to '
+                'open the %s screen.' % texts.SCREENS[every[0]])
+        if from_hub:
+            text += (' A finding about the tax agent number opens that screen too, but the number is not on it: '
+                     'no screen of this module holds it, see below.')
+        return text + '</p>'
     led = [descriptions.get(tag, tag) for tag, _ in leads]
     others = [descriptions.get(tag, tag) for tag in tags if tag not in [t for t, _ in leads]]
     text = ('<p>For a finding about %s, double-click it on the Validation screen (or select it and press Go To '
@@ -154,12 +159,13 @@ def di_page(code, tags, leads, descriptions, bodies, all_literals):
     if own.get('fix'):
         parts.append('<p>%s</p>' % html.escape(own['fix']))
     sources = {texts.FIELDS.get(t, (texts.SCREEN,))[0] for t in tags}
-    if texts.HUB in sources:
+    from_hub = texts.HUB in sources or own.get('hub', False)
+    if texts.SCREEN in sources or not tags:
+        parts.append(navigation_text(leads, tags, descriptions, from_hub))
+    if from_hub:
         parts.append('<p class="hub">%s</p>' % html.escape(texts.HUB_NOTE))
     if sources == {texts.MODULE}:
         parts.append('<p>%s</p>' % html.escape(texts.MODULE_NOTE))
-    if texts.SCREEN in sources or not tags:
-        parts.append(navigation_text(leads, tags, descriptions))
     parts.append('<p>When you leave a changed field the return is checked again; the V-Errors button and the '
                  'Validation screen follow.</p>')
     return page(code, '\n'.join(parts))

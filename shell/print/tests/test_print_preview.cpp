@@ -201,6 +201,32 @@ TEST_F(PreviewTest, FindsTextsOnThePagesAndShowsEachHitMarkedOnItsPage) {
   EXPECT_EQ(HitPixels(preview.PageView()->grab().toImage()), 0);
 }
 
+// A character the printout cannot hold is on no page: a search for it finds
+// nothing, rather than the question marks that stand in the printout.
+TEST_F(PreviewTest, ASearchWithACharacterThePrintoutCannotHoldFindsNothing) {
+  auto form = report::test::MakeDIReturn(1);
+  form->SetFieldValue(diEntityName, "Who? Caf\xE9 Pty Ltd");
+  report::TdmPrintDI print;
+  print.FormFile = form.get();
+  print.FormValid = true;
+  TfmPreview preview(print.Print());
+  preview.show();
+  TPreviewSearchBar &bar = *preview.SearchBar();
+  const std::pair<QString, QString> Cases[] = {
+      {QString::fromUtf8("Who\u20AC"), QString(" ") + NotFoundText},
+      {QString::fromUtf8("\u20AC"), QString(" ") + NotFoundText},
+      {QString::fromUtf8("Caf\u00E9 \u0141"), QString(" ") + NotFoundText},
+      {"Who?", " 1 of 1"},
+      {QString::fromUtf8("caf\u00C9"), " 1 of 1"},  // a Latin-1 letter, without regard to case
+  };
+  for (const auto &[Text, Result] : Cases) {
+    bar.ebFindText->setText(Text);
+    QTest::keyClick(bar.ebFindText, Qt::Key_Return);
+    EXPECT_EQ(bar.lblFindResult->text(), Result) << Text.toStdString();
+    EXPECT_EQ(bar.CurrentHit() != nullptr, Result != QString(" ") + NotFoundText) << Text.toStdString();
+  }
+}
+
 TEST_F(PreviewTest, PrintsThroughTheDialogsPrinterIntoAPdf) {
   for (bool valid : {true, false}) {
     TfmPreview preview(Form(45, valid));
