@@ -853,9 +853,11 @@ int main(int argc, char **argv) {
     fprintf(stderr, "usage: %s <library> <host_standin> <objcopy>\n", argv[0]);
     return 2;
   }
-  libraryPath = argv[1];
-  hostPath = argv[2];
+  /* Absolute, as the host stand-in also runs in other folders. */
+  libraryPath = realpath(argv[1], NULL);
+  hostPath = realpath(argv[2], NULL);
   objcopyPath = argv[3];
+  if (!libraryPath || !hostPath) return 2;
   if (!mkdtemp(tmpDir)) return 2;
 
   void *lib = dlopen(libraryPath, RTLD_NOW | RTLD_LOCAL);
