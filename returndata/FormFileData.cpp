@@ -289,9 +289,14 @@ void TFormFileObject::ReadEntry(TFieldList &List) {
       stack.back().list->Reserve(static_cast<int>(reserve));
       expected += static_cast<size_t>(count);
     } else {
-      stack.back().list->AddText(ReadText(file));
-      --stack.back().remaining;
-      --expected;
+      // The texts of the open list, up to its end or its next nested list.
+      Frame &top = stack.back();
+      TFieldList &list = *top.list;
+      do {
+        list.AddText(ReadText(file));
+        --top.remaining;
+        --expected;
+      } while (top.remaining > 0 && !file.PeekMarker(MultiValueMarker));
     }
     while (stack.back().remaining == 0) {
       std::unique_ptr<TFieldList> done = std::move(stack.back().list);
