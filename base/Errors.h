@@ -33,6 +33,9 @@ class EInOutError : public Exception {
   // The error for an operating-system error code (errno). Creating says that
   // the operation makes a new file, so a missing name means a missing folder.
   static EInOutError FromErrno(int err, bool Creating = false);
+  // "<Path> is not a regular file": a FIFO, a socket or a device where a
+  // file is to be read or replaced.
+  static EInOutError NotRegular(const std::string &Path) { return EInOutError(5, Path + " is not a regular file"); }
   int ErrorCode;
 };
 

@@ -32,9 +32,10 @@ const char *const kNotDIFile = "The data file is not a DI return; the open retur
 const char *const kLoadFailed = "The data file could not be read completely; the open return is not saved over it";
 
 // The tag lines of the store they were last built from, with that store's
-// content key (empty while none is known: no store's key is empty). The
-// lines depend on the store's content alone, so a store of the same content
-// (this return, or one opened later) has them without building them again.
+// content key as building left it (empty while none is known: no store's
+// key is empty). The lines depend on the store's content alone, so a store
+// of the same content (this return, or one opened later) has them without
+// building them again; building such a store again would change nothing.
 // Generation names the lines: it changes whenever lines unlike the last are
 // built (0: none yet).
 struct TLinesMemo {
@@ -161,9 +162,11 @@ const TELSLines &CurrentELSLines() {
   if (gKeyScratch != gMemo.Key) {
     gMemo.Key.clear();
     ret.BuildELSData();  // raises for lines it cannot build: built again next time
-    // The lines are those of the content before building (which may add an
-    // empty list to the store): that content is their key.
-    gMemo.Key.swap(gKeyScratch);
+    // The key is the content after building. Building may change the store
+    // (reading the claim lines attaches their empty list); a store that
+    // building would change never matches that key, so it is built, and
+    // changed, as in a process that never saw its content.
+    ret.AppendContentKey(gMemo.Key);
     if (gMemo.Generation == 0 || gMemo.Lines != ret.ELSLines || gMemo.Lines.Refused != ret.ELSLines.Refused)
       ++gMemo.Generation;
     gMemo.Lines = std::move(ret.ELSLines);

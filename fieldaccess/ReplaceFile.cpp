@@ -7,7 +7,9 @@ namespace zm {
 
 void ReplaceFile(const std::string &FileName, const std::string &Contents) {
   int err = 0;
-  if (!SaveFileAtomically(FileName, Contents, &err)) throw EInOutError::FromErrno(err, true);
+  if (SaveFileAtomically(FileName, Contents, &err)) return;
+  if (err == NotARegularFile) throw EInOutError::NotRegular(FileName);
+  throw EInOutError::FromErrno(err, true);
 }
 
 }  // namespace zm

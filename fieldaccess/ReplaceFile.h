@@ -8,7 +8,8 @@
 namespace zm {
 
 // Raises EInOutError with the system's text when the file cannot be
-// written; the target is then left as it was and no temporary file remains.
+// written ("<FileName> is not a regular file" for a FIFO, a socket or a
+// device); the target is then left as it was and no temporary file remains.
 void ReplaceFile(const std::string &FileName, const std::string &Contents);
 
 }  // namespace zm

@@ -5,6 +5,19 @@
  * return at a time: open its data file, read and change single fields by
  * number, validate it, fetch the findings, write the ELS file, save, close.
  *
+ * Building a host
+ * - The build puts the library at build/fieldaccess/ZM2008DIdll.so (soname
+ *   ZM2008DIdll.so). A host loads it with dlopen and dlsym, or links against
+ *   it, for example from the repository's folder:
+ *     cc -std=c11 -I fieldaccess host.c build/fieldaccess/ZM2008DIdll.so \
+ *        -Wl,-rpath,"$PWD/build/fieldaccess" -o host
+ * - A status first, then its text: zmGetLastError describes the last call
+ *   only, so read it after the call and before the next one, never in the
+ *   same expression as the call (C leaves the order of arguments open):
+ *     int32_t status = zmDoCommand(ZM_CMD_OPEN, path, 0);
+ *     const char *error = zmGetLastError();
+ *     if (status != ZM_OK) fprintf(stderr, "%d %s\n", status, error);
+ *
  * Conventions
  * - Every function uses the platform's C calling convention. Linux has no
  *   export ordinals; the functions below stand in ordinal order (the number
@@ -24,9 +37,18 @@
  * - A Boolean result is a bool (one byte, 1 true, 0 false).
  * - Field numbers are the DI form's: 2 test return, 3 tax agent number,
  *   4 ABN, 5 ABN division, 9 declaration date (ddmmyyyy), 10 minutes taken,
- *   11 claim lines (a list field), 12 EIN, 14 and 15 earliest and latest fuel
- *   purchase dates, 16 entity name, 17 signed, 18 client reference,
- *   19 to 21 the agent's contact name, phone area code and phone number.
+ *   11 claim lines (a list field, see below), 12 EIN, 14 and 15 earliest and
+ *   latest fuel purchase dates, 16 entity name, 17 signed, 18 client
+ *   reference, 19 to 21 the agent's contact name, phone area code and phone
+ *   number.
+ * - The claim lines (field 11) cannot be read or written through the
+ *   library: the interface defines no list calls for this form
+ *   (GetFieldVBLst and SetFieldVBLst only show their message). Every setter
+ *   on field 11 is refused with "Invalid data type for tag 11", also on a
+ *   new return whose list does not exist yet; the getters give an empty text
+ *   or 0, and IsNULL(11) is true whether or not the return has claim lines:
+ *   it says nothing about them. The library validates the claim lines and
+ *   writes them to the ELS file.
  *
  * Error channel (Linux has no way to pass a raised error to a C caller)
  * - No error ever leaves a function of the library. Every function catches
@@ -61,7 +83,13 @@
  *   file: command 5 answers -5 and the file stays as it was.
  * - The data file and the ELS file are written to a temporary file in the
  *   same folder, flushed and renamed over the old one, so a failed write
- *   never leaves a partial file.
+ *   never leaves a partial file. A file saved over keeps its mode, whatever
+ *   the process's file-creation mask is at the time; a new file gets the
+ *   usual mode less the mask.
+ * - They are saved only over regular files: a name that leads (directly or
+ *   through links) to a FIFO, a socket or a device gets -5 with "<path> is
+ *   not a regular file", a folder -5 as well; the node and the links stay
+ *   as they were.
  *
  * Calls must not overlap: the library keeps one open return and its text
  * buffers in globals, without locks.

@@ -150,39 +150,16 @@ void RemoveStaleTemporaries(int dirFd) {
   }
 }
 
-// The process's file-creation mask, read once (-1 when unknown). A mask
-// changed later can only make a new file's mode narrower than the one asked
-// for, never wider.
-int CreationMask() {
-  static const int mask = [] {
-    std::string status;
-    if (!ReadWholeFile("/proc/self/status", status)) return -1;
-    const size_t at = status.find("\nUmask:");
-    if (at == std::string::npos) return -1;
-    char *end = nullptr;
-    const unsigned long value = std::strtoul(status.c_str() + at + 8, &end, 8);
-    return end != status.c_str() + at + 8 && value <= 0777 ? static_cast<int>(value) : -1;
-  }();
-  return mask;
-}
-
 // The mode a temporary file is made with: the old file's permission bits
 // (reduced by the kernel by the creation mask), the usual mode for a new one.
 mode_t CreationMode(const struct stat *old) { return old ? old->st_mode & 0777 : 0666; }
 
-// Whether the temporary file, made with CreationMode, still needs the old
-// file's mode set: the creation mask took some of its bits, or it has the
-// set-id or sticky bits.
-bool NeedsMode(const struct stat *old) {
-  if (!old) return false;
-  const int mask = CreationMask();
-  return mask < 0 || (old->st_mode & 07000) != 0 || (old->st_mode & static_cast<mode_t>(mask) & 0777) != 0;
-}
-
 // The new content into the open temporary file fd, flushed to disk; 0 or
-// the errno of the failing step.
+// the errno of the failing step. A replaced file's mode is set whatever the
+// creation mask is now: the mask may change at any time (a host may narrow
+// it between two saves) and cannot be read without changing it.
 int Fill(int fd, const struct stat *old, std::string_view content, bool flush) {
-  if (NeedsMode(old) && ::fchmod(fd, old->st_mode & 07777) != 0) return errno;
+  if (old && ::fchmod(fd, old->st_mode & 07777) != 0) return errno;
   if (!WriteAll(fd, content)) return errno;
   if (flush && ::fsync(fd) != 0) return errno;
   return 0;
@@ -379,6 +356,8 @@ bool ReplaceFileContent(const std::string &name, std::string_view content, int *
   TTarget t;
   if (const int err = SaveTarget(name, t)) return fail(err);
   if (t.found && S_ISDIR(t.st.st_mode)) return fail(EISDIR);
+  // Nor is a FIFO, a socket or a device replaced by a plain file.
+  if (t.found && !S_ISREG(t.st.st_mode)) return fail(NotARegularFile);
   const struct stat *oldFile = t.found && S_ISREG(t.st.st_mode) ? &t.st : nullptr;
   if (way.writeChecked && oldFile && ::faccessat(t.dir.fd, t.base.c_str(), W_OK, AT_EACCESS) != 0)
     return fail(errno);

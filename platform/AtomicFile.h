@@ -29,12 +29,18 @@ namespace zm {
 // regular file (a folder, a FIFO, a device: never waited for).
 bool ReadWholeFile(const std::string &fileName, std::string &content);
 
+// The error a save gives for a name that leads to a FIFO, a socket or a
+// device: no errno (errno values are positive), so each caller words it.
+inline constexpr int NotARegularFile = -1;
+
 // Replaces fileName with content. An existing file keeps its permission bits
-// and a symbolic link is kept: the file it leads to is replaced, or made when
-// missing (a loop of links fails with ELOOP, a folder with EISDIR); a new
-// file gets the usual mode less the process's file-creation mask. On failure returns false
-// with the errno of the failing step in *error (when given); the old file then
-// stays as it was and no temporary file remains.
+// (whatever the process's file-creation mask is at the time) and a symbolic
+// link is kept: the file it leads to is replaced, or made when missing (a
+// loop of links fails with ELOOP, a folder with EISDIR, a FIFO, a socket or a
+// device with NotARegularFile); a new file gets the usual mode less the
+// process's file-creation mask. On failure returns false with the errno of
+// the failing step (or NotARegularFile) in *error (when given); the old file
+// then stays as it was and no temporary file remains.
 bool SaveFileAtomically(const std::string &fileName, std::string_view content, int *error = nullptr);
 
 // The same, but an existing file that the process may not write (a

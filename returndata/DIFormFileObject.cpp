@@ -43,6 +43,8 @@ bool TDIFormFileObject::GetTestReturn() {
 // field-access library reports the difference itself.
 void TDIFormFileObject::HeaderMismatch() {}
 
+bool TDIFormFileObject::IsMultiValueField(int32_t FieldNo) const { return FieldNo == diClaimLines; }
+
 void TDIFormFileObject::AddELSTags() {
   ELSLines.reserve(16);
   AddTag("AWR", "DI");

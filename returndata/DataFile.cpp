@@ -41,7 +41,7 @@ int OpenRegular(const std::string &Path, size_t &Size) {
   if (f.fd < 0) return -1;
   struct stat st;
   if (::fstat(f.fd, &st) != 0) throw IOError(errno);
-  if (!S_ISREG(st.st_mode)) throw EInOutError(5, Path + " is not a regular file");
+  if (!S_ISREG(st.st_mode)) throw EInOutError::NotRegular(Path);
   Size = static_cast<size_t>(st.st_size);
   const int fd = f.fd;
   f.fd = -1;
@@ -110,6 +110,7 @@ void TDataFile::Commit(const std::string &Path) const {
   int err = 0;
   if (SaveWritableFileAtomically(Path, Bytes, &err)) return;
   if (err == EISDIR) throw EInOutError(5, Path + " is a folder, not a data file");
+  if (err == NotARegularFile) throw EInOutError::NotRegular(Path);
   throw IOError(err, true);
 }
 

@@ -59,8 +59,9 @@ class TDataFile {
   // Replaces the file at Path with the assembled bytes (temporary file in the
   // same folder, flushed, renamed over the old one; the old file's
   // permissions are kept, a link keeps pointing at it, a file that may not be
-  // written is refused with "File access denied" and a folder with "<Path> is
-  // a folder, not a data file").
+  // written is refused with "File access denied", a folder with "<Path> is
+  // a folder, not a data file" and a FIFO, a socket or a device with "<Path>
+  // is not a regular file").
   void Commit(const std::string &Path) const;
 
   std::string Bytes;

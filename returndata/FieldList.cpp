@@ -26,6 +26,12 @@ void TakeLists(std::vector<TFieldEntry> &items, std::vector<std::unique_ptr<TFie
     if (e.Values) into.push_back(std::move(e.Values));
 }
 
+bool CarriesLists(const std::vector<TFieldEntry> &items) {
+  for (const TFieldEntry &e : items)
+    if (e.Values) return true;
+  return false;
+}
+
 }  // namespace
 
 TFieldList::~TFieldList() { Clear(); }
@@ -66,6 +72,19 @@ void TFieldList::Delete(int Index) {
 }
 
 void TFieldList::Clear() {
+  // Lists nested one deep (as a return's claim lines) are freed with their
+  // entries at once: freeing them goes no deeper. Deeper nesting is freed
+  // without recursion.
+  bool deep = false;
+  for (const TFieldEntry &e : Items)
+    if (e.Values && CarriesLists(e.Values->Items)) {
+      deep = true;
+      break;
+    }
+  if (!deep) {
+    Items.clear();
+    return;
+  }
   std::vector<std::unique_ptr<TFieldList>> pending;
   TakeLists(Items, pending);
   Items.clear();

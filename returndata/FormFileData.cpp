@@ -107,37 +107,41 @@ void TFormFileObject::WriteEntries(const TFieldList &List, size_t Size, int Work
     out += 2;
   };
   while (!stack.empty()) {
+    // The entries of the list on top, up to its end or its next nested list.
     Frame &top = stack.back();
-    if (top.next >= static_cast<size_t>(top.list->Count())) {
-      stack.pop_back();
-      continue;
+    const auto entries = top.list->begin();
+    const size_t count = static_cast<size_t>(top.list->Count());
+    bool nested = false;
+    while (top.next < count) {
+      const TFieldEntry &entry = entries[static_cast<ptrdiff_t>(top.next++)];
+      const int field = static_cast<int>(stack.front().next) - 1;
+      if (entry.Values) {
+        if (entry.Values->Count() > TFieldList::MaxEntries)
+          Refuse("the list of " + FieldName(Worksheet, Page, field) + " has more than 65535 entries");
+        putWord(MultiValueMarker);
+        putWord(MultiValueMarker);
+        putWord(static_cast<uint16_t>(entry.Values->Count()));
+        stack.push_back(Frame{entry.Values.get(), 0});  // top is not used again
+        nested = true;
+        break;
+      }
+      const std::string &text = entry.Text;
+      if (text.size() > MaxText)
+        Refuse("the text of " + FieldName(Worksheet, Page, field) + " is longer than 65535 bytes");
+      // A reader tells entries apart by their first four bytes: a text must not
+      // look like a list marker, nor (among the return's own fields) like a
+      // worksheet page marker.
+      if (text.size() == MultiValueMarker && StartsWith2(text, '\xEE'))
+        Refuse("the text of " + FieldName(Worksheet, Page, field) + " would read back as a list");
+      if (text.size() == WorksheetMarker && Worksheet < 0 && stack.size() == 1 &&
+          StartsWith2(text, '\xFF'))
+        Refuse("the text of " + FieldName(Worksheet, Page, field) +
+               " would read back as a worksheet page");
+      putWord(static_cast<uint16_t>(text.size()));
+      std::memcpy(out, text.data(), text.size());
+      out += text.size();
     }
-    const TFieldEntry &entry = top.list->begin()[static_cast<ptrdiff_t>(top.next++)];
-    const int field = static_cast<int>(stack.front().next) - 1;
-    if (entry.Values) {
-      if (entry.Values->Count() > TFieldList::MaxEntries)
-        Refuse("the list of " + FieldName(Worksheet, Page, field) + " has more than 65535 entries");
-      putWord(MultiValueMarker);
-      putWord(MultiValueMarker);
-      putWord(static_cast<uint16_t>(entry.Values->Count()));
-      stack.push_back(Frame{entry.Values.get(), 0});
-      continue;
-    }
-    const std::string &text = entry.Text;
-    if (text.size() > MaxText)
-      Refuse("the text of " + FieldName(Worksheet, Page, field) + " is longer than 65535 bytes");
-    // A reader tells entries apart by their first four bytes: a text must not
-    // look like a list marker, nor (among the return's own fields) like a
-    // worksheet page marker.
-    if (text.size() == MultiValueMarker && StartsWith2(text, '\xEE'))
-      Refuse("the text of " + FieldName(Worksheet, Page, field) + " would read back as a list");
-    if (text.size() == WorksheetMarker && Worksheet < 0 && stack.size() == 1 &&
-        StartsWith2(text, '\xFF'))
-      Refuse("the text of " + FieldName(Worksheet, Page, field) +
-             " would read back as a worksheet page");
-    putWord(static_cast<uint16_t>(text.size()));
-    std::memcpy(out, text.data(), text.size());
-    out += text.size();
+    if (!nested) stack.pop_back();
   }
 }
 
@@ -289,9 +293,14 @@ void TFormFileObject::ReadEntry(TFieldList &List) {
       stack.back().list->Reserve(static_cast<int>(reserve));
       expected += static_cast<size_t>(count);
     } else {
-      stack.back().list->AddText(ReadText(file));
-      --stack.back().remaining;
-      --expected;
+      // The texts of the open list, up to its end or its next nested list.
+      Frame &top = stack.back();
+      TFieldList &list = *top.list;
+      do {
+        list.AddText(ReadText(file));
+        --top.remaining;
+        --expected;
+      } while (top.remaining > 0 && !file.PeekMarker(MultiValueMarker));
     }
     while (stack.back().remaining == 0) {
       std::unique_ptr<TFieldList> done = std::move(stack.back().list);

@@ -82,7 +82,7 @@ void TFormFileObject::SetFieldValue(int32_t FieldNo, const std::string &Value) {
   TFieldList &list = Address(FieldNo, index);
   list.GrowTo(index);
   TFieldEntry &entry = list.Entry(index);
-  if (entry.Values) throw Exception("Invalid data type for tag " + std::to_string(index));
+  if (entry.Values || IsMultiValueField(FieldNo)) throw Exception("Invalid data type for tag " + std::to_string(index));
   entry.Text = Value;
 }
 

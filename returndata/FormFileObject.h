@@ -225,6 +225,9 @@ class TFormFileObject : public TBaseFormFileObject {
 
   void ReadHeader() override;
   void WriteHeader() override;
+  // A field the form type keeps as a multi-value list: SetFieldValue refuses
+  // a text there as on a list, also before the list is attached.
+  virtual bool IsMultiValueField(int32_t /*FieldNo*/) const { return false; }
 
   TFieldList Fields;                         // position = field number
   TWorksheet *CurrentWorksheet = nullptr;    // not owned

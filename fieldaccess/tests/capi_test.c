@@ -18,7 +18,10 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -109,9 +112,10 @@ static int FolderHas(const char *part) {
   return found;
 }
 
-/* Runs argv (with extra "NAME=value" in env, or NULL); stdout and stderr
- * land in the returned texts. Returns the exit status. */
-static int Run(char *const argv[], const char *env, char **out, char **err) {
+/* Runs argv (with extra "NAME=value" in env, or NULL) in folder (or in this
+ * process's folder when NULL); stdout and stderr land in the returned texts.
+ * Returns the exit status. */
+static int RunIn(const char *folder, char *const argv[], const char *env, char **out, char **err) {
   const char *outPath = Path("child.out"), *errPath = Path("child.err");
   pid_t pid = fork();
   if (pid == 0) {
@@ -119,6 +123,7 @@ static int Run(char *const argv[], const char *env, char **out, char **err) {
     int e = open(errPath, O_WRONLY | O_CREAT | O_TRUNC, 0644);
     dup2(o, 1);
     dup2(e, 2);
+    if (folder && chdir(folder) != 0) _exit(126);
     if (env) putenv((char *)env);
     execv(argv[0], argv);
     _exit(127);
@@ -128,6 +133,10 @@ static int Run(char *const argv[], const char *env, char **out, char **err) {
   if (out) *out = ReadFile(outPath, NULL);
   if (err) *err = ReadFile(errPath, NULL);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+static int Run(char *const argv[], const char *env, char **out, char **err) {
+  return RunIn(NULL, argv, env, out, err);
 }
 
 /* ---- Data files --------------------------------------------------------- */
@@ -430,11 +439,30 @@ static void TestValidation(void) {
         "findings end with CR LF: \"%s\"", findings);
   LAST_ERROR_IS("");
 
-  /* Field 11 holds the claim lines; text there stops the tag lines. */
+  /* Field 11 holds the claim lines: a text there is refused, on a new
+   * return too (found by outside testing: it was taken there, and the
+   * return saved with it could no longer be validated or opened by the
+   * module). */
   L.SetFieldPCharStr(11, "x");
   LAST_ERROR_IS("Invalid data type for tag 11");
-  L.zmDoCommand(ZM_CMD_OPEN, Path("text11.FRM"), 0);
+  const char *text11 = Path("text11.FRM");
+  L.zmDoCommand(ZM_CMD_OPEN, text11, 0);
   L.SetFieldPCharStr(11, "x");
+  LAST_ERROR_IS("Invalid data type for tag 11");
+  CHECK(L.IsNULL(11), "no text in field 11");
+  CHECK(L.zmDoCommand(ZM_CMD_SAVE, NULL, 0) == ZM_OK && L.zmDoCommand(ZM_CMD_OPEN, text11, 0) == ZM_OK,
+        "saved and opened again");
+  CHECK(L.zmDoCommand(ZM_CMD_VALIDATE, NULL, 0) == ZM_NOT_VALID, "the return still validates");
+  LAST_ERROR_IS("");
+
+  /* A data file that holds a text in field 11 stops the tag lines: -5. */
+  static ZmBytes b;
+  b.len = strlen(signature);
+  memcpy(b.data, signature, b.len);
+  for (int f = 0; f < 11; ++f) ZmPutText(&b, "");
+  ZmPutText(&b, "x");
+  WriteFile(text11, b.data, b.len);
+  L.zmDoCommand(ZM_CMD_OPEN, text11, 0);
   CHECK(L.zmDoCommand(ZM_CMD_VALIDATE, NULL, 0) == ZM_ERROR, "an error is -5");
   LAST_ERROR_IS("Invalid data type for tag 11");
   CHECK(L.GetVBVErrorLst(&ref) == 0, "findings call raises");
@@ -554,6 +582,170 @@ static void TestSave(void) {
   L.zmDoCommand(ZM_CMD_CLOSE, NULL, 0);
 }
 
+/* ---- Nodes that are not files -------------------------------------------- */
+
+/* Makes the node of type kind (S_IFIFO, S_IFSOCK, S_IFCHR) at path; false
+ * where the process may not (a device needs the superuser). A socket's
+ * descriptor goes to *fd. */
+static int MakeNode(const char *path, mode_t kind, int *fd) {
+  *fd = -1;
+  if (kind == S_IFIFO) return mkfifo(path, 0644) == 0;
+  if (kind == S_IFCHR) return mknod(path, S_IFCHR | 0666, makedev(1, 3)) == 0;
+  struct sockaddr_un address = {.sun_family = AF_UNIX};
+  if (strlen(path) >= sizeof address.sun_path) return 0;
+  strcpy(address.sun_path, path);
+  *fd = socket(AF_UNIX, SOCK_STREAM, 0);
+  return *fd >= 0 && bind(*fd, (const struct sockaddr *)&address, sizeof address) == 0;
+}
+
+/* Found by outside testing: a FIFO, a socket or a device as the ELS file
+ * (command 3) or as the data file (put in its place after the open, command
+ * 5), named directly or at the end of a chain of links, was replaced by a
+ * regular file and the command answered 0. Each is refused with -5, and the
+ * node and the links stay as they were. */
+static void TestNodesThatAreNotFiles(void) {
+  static const struct {
+    const char *name;
+    mode_t kind;
+  } nodes[] = {{"a FIFO", S_IFIFO}, {"a socket", S_IFSOCK}, {"a device", S_IFCHR}};
+  char data[4096], target[4096], node[4096], text[8300], link[64];
+  snprintf(data, sizeof data, "%s", Path("node.FRM"));
+  for (size_t i = 0; i < sizeof nodes / sizeof *nodes; ++i)
+    for (int linked = 0; linked < 2; ++linked)
+      for (int command = ZM_CMD_WRITE_ELS; command <= ZM_CMD_SAVE; command += ZM_CMD_SAVE - ZM_CMD_WRITE_ELS) {
+        WriteValidReturn(data, 1);
+        snprintf(target, sizeof target, "%s", command == ZM_CMD_SAVE ? data : Path("node.ELS"));
+        snprintf(node, sizeof node, "%s", linked ? Path("node-end") : target);
+        CHECK(L.zmDoCommand(ZM_CMD_OPEN, data, 0) == ZM_OK, "open");
+        unlink(target);
+        int fd;
+        if (!MakeNode(node, nodes[i].kind, &fd)) {
+          if (fd >= 0) close(fd);
+          continue;
+        }
+        if (linked) {
+          symlink("node-link", target);
+          symlink("node-end", Path("node-link"));
+        }
+        int32_t got = L.zmDoCommand(command, NULL, 0);
+        CHECK(got == ZM_ERROR, "command %d over %s%s answered %d", command, nodes[i].name,
+              linked ? " through links" : "", got);
+        snprintf(text, sizeof text, "%s is not a regular file", target);
+        LAST_ERROR_IS(text);
+        struct stat st;
+        CHECK(lstat(node, &st) == 0 && (st.st_mode & S_IFMT) == nodes[i].kind, "%s stays", nodes[i].name);
+        if (linked) {
+          ssize_t n = readlink(target, link, sizeof link);
+          CHECK(n == 9 && memcmp(link, "node-link", 9) == 0, "the first link stays");
+          n = readlink(Path("node-link"), link, sizeof link);
+          CHECK(n == 8 && memcmp(link, "node-end", 8) == 0, "the second link stays");
+          unlink(Path("node-link"));
+        }
+        L.zmDoCommand(ZM_CMD_CLOSE, NULL, 0);
+        if (fd >= 0) close(fd);
+        unlink(node);
+        unlink(target);
+      }
+  CHECK(!FolderHas(".~zm-"), "no temporary file is left");
+}
+
+/* ---- One process against fresh ones ----------------------------------------- */
+
+/* The host stand-in's output for the calls (separated by blanks), run in
+ * folder, where the calls' file names lie. */
+static char *Host(const char *folder, const char *calls) {
+  char line[1024];
+  snprintf(line, sizeof line, "%s", calls);
+  char *argv[40];
+  int n = 0;
+  argv[n++] = (char *)hostPath;
+  argv[n++] = (char *)libraryPath;
+  for (char *call = strtok(line, " "); call && n < 39; call = strtok(NULL, " ")) argv[n++] = call;
+  argv[n] = NULL;
+  char *out = NULL, *err = NULL;
+  CHECK(RunIn(folder, argv, NULL, &out, &err) == 0, "host ran %s: %s", calls, err ? err : "");
+  free(err);
+  return out ? out : strdup("");
+}
+
+/* Compares the files of folders a and b: the same names, bytes and modes. */
+static void SameFiles(const char *a, const char *b, const char *what) {
+  int inA = 0, inB = 0;
+  DIR *d = opendir(a);
+  struct dirent *e;
+  while (d && (e = readdir(d)) != NULL) {
+    if (e->d_name[0] == '.' && (!e->d_name[1] || (e->d_name[1] == '.' && !e->d_name[2]))) continue;
+    ++inA;
+    char pa[4400], pb[4400];
+    snprintf(pa, sizeof pa, "%s/%s", a, e->d_name);
+    snprintf(pb, sizeof pb, "%s/%s", b, e->d_name);
+    struct stat sa, sb;
+    size_t na = 0, nb = 0;
+    char *da = ReadFile(pa, &na), *db = ReadFile(pb, &nb);
+    CHECK(lstat(pa, &sa) == 0 && lstat(pb, &sb) == 0 && sa.st_mode == sb.st_mode, "%s: mode of %s %o, fresh %o",
+          what, e->d_name, sa.st_mode, sb.st_mode);
+    CHECK(da && db && na == nb && memcmp(da, db, na) == 0, "%s: %s has %zu bytes, fresh %zu", what, e->d_name, na,
+          nb);
+    free(da);
+    free(db);
+  }
+  if (d) closedir(d);
+  d = opendir(b);
+  while (d && (e = readdir(d)) != NULL) inB += e->d_name[0] != '.';
+  if (d) closedir(d);
+  CHECK(inA == inB, "%s: %d files, fresh %d", what, inA, inB);
+}
+
+/* Found by outside testing: a process that had opened a return of the same
+ * content before answered otherwise than a fresh one (it saved fewer bytes,
+ * took a text for the claim lines, and a save after a narrower file-creation
+ * mask changed the file's mode). Calls run after others in one process must
+ * give the same answers, files and modes as in a fresh process. */
+static void TestOneProcessAnswersAsFreshOnes(void) {
+  static const struct {
+    const char *name, *first, *then;
+  } cases[] = {
+      {"a new return like one validated before", "u022 1:a.FRM s3=12345678 2 4",
+       "1:b.FRM s3=12345678 2 5 s11=x 2 3 5 4"},
+      {"a valid return like one written before", "u022 1:valid.FRM 3 5 4",
+       "1:copy.FRM s10=16 3 s10=15 3 5 4 1:valid.FRM 2 3 5 4"},
+      {"a narrower mask at a later save", "u022 1:mode.FRM s3=1 5 1:valid.FRM 3 5 4",
+       "u077 1:mode.FRM s3=2 5 1:valid.FRM 3 5 1:new.FRM 5 4"},
+  };
+  for (size_t i = 0; i < sizeof cases / sizeof *cases; ++i) {
+    char one[4096], fresh[4096], name[32];
+    snprintf(name, sizeof name, "one%zu", i);
+    snprintf(one, sizeof one, "%s", Path(name));
+    snprintf(name, sizeof name, "fresh%zu", i);
+    snprintf(fresh, sizeof fresh, "%s", Path(name));
+    const char *folders[] = {one, fresh};
+    for (int f = 0; f < 2; ++f) {
+      mkdir(folders[f], 0755);
+      char file[4200];
+      snprintf(file, sizeof file, "%s/valid.FRM", folders[f]);
+      WriteValidReturn(file, 3);
+      snprintf(file, sizeof file, "%s/copy.FRM", folders[f]);
+      WriteValidReturn(file, 3);
+    }
+    char both[2048];
+    snprintf(both, sizeof both, "%s %s", cases[i].first, cases[i].then);
+    char *inOne = Host(one, both);
+    char *first = Host(fresh, cases[i].first), *then = Host(fresh, cases[i].then);
+    char *inFresh = malloc(strlen(first) + strlen(then) + 1);
+    strcat(strcpy(inFresh, first), then);
+    CHECK(strcmp(inOne, inFresh) == 0, "%s: one process\n%s\nfresh ones\n%s", cases[i].name, inOne, inFresh);
+    SameFiles(one, fresh, cases[i].name);
+    free(inOne);
+    free(first);
+    free(then);
+    free(inFresh);
+  }
+  /* The mask at the time of a save makes a new file's mode, never an old one's. */
+  struct stat st;
+  CHECK(stat(Path("one2/mode.FRM"), &st) == 0 && (st.st_mode & 0777) == 0644, "mode.FRM %o", st.st_mode & 0777);
+  CHECK(stat(Path("one2/new.FRM"), &st) == 0 && (st.st_mode & 0777) == 0600, "new.FRM %o", st.st_mode & 0777);
+}
+
 /* ---- Host check ------------------------------------------------------- */
 
 /* Copies the stand-in host to name, stamped with version (or not). */
@@ -661,9 +853,11 @@ int main(int argc, char **argv) {
     fprintf(stderr, "usage: %s <library> <host_standin> <objcopy>\n", argv[0]);
     return 2;
   }
-  libraryPath = argv[1];
-  hostPath = argv[2];
+  /* Absolute, as the host stand-in also runs in other folders. */
+  libraryPath = realpath(argv[1], NULL);
+  hostPath = realpath(argv[2], NULL);
   objcopyPath = argv[3];
+  if (!libraryPath || !hostPath) return 2;
   if (!mkdtemp(tmpDir)) return 2;
 
   void *lib = dlopen(libraryPath, RTLD_NOW | RTLD_LOCAL);
@@ -692,6 +886,8 @@ int main(int argc, char **argv) {
   TestVersionAndListCalls();
   TestValidation();
   TestSave();
+  TestNodesThatAreNotFiles();
+  TestOneProcessAnswersAsFreshOnes();
   TestHostCheck();
 
   char *rm[] = {"/bin/rm", "-rf", tmpDir, NULL};

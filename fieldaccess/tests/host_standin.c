@@ -4,16 +4,20 @@
  * The tests copy it under the hub's file name and others, and stamp the
  * copies with file versions.
  *
- *   host_standin <library> <command>[:<param>]...
+ *   host_standin <library> <call>...
  *
- * Each message of the library is printed as "message[<text>]" on standard
- * output, unless ZM_HOST_NO_HANDLER is set, when the library writes it to
- * standard error itself.
+ * A call is a command, "<command>[:<param>]" (printed "status <status>"), a
+ * field set, "s<field>=<text>" through SetFieldPCharStr (printed "set"), or
+ * a new file-creation mask, "u<octal>". A call that leaves an error prints
+ * "error[<text>]" after its line. Each message of the library is printed as
+ * "message[<text>]" on standard output, unless ZM_HOST_NO_HANDLER is set,
+ * when the library writes it to standard error itself.
  */
 #include <dlfcn.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
 
 #include "fieldaccess/zm2008di.h"
 
@@ -35,12 +39,28 @@ int main(int argc, char **argv) {
   __typeof__(zmDoCommand) *doCommand = (__typeof__(zmDoCommand) *)dlsym(lib, "zmDoCommand");
   __typeof__(zmSetMessageHandler) *setHandler =
       (__typeof__(zmSetMessageHandler) *)dlsym(lib, "zmSetMessageHandler");
-  if (!doCommand || !setHandler) return 2;
+  __typeof__(SetFieldPCharStr) *setField = (__typeof__(SetFieldPCharStr) *)dlsym(lib, "SetFieldPCharStr");
+  __typeof__(zmGetLastError) *lastError = (__typeof__(zmGetLastError) *)dlsym(lib, "zmGetLastError");
+  if (!doCommand || !setHandler || !setField || !lastError) return 2;
   if (!getenv("ZM_HOST_NO_HANDLER")) setHandler(OnMessage);
   for (int i = 2; i < argc; ++i) {
-    char *param = strchr(argv[i], ':');
-    if (param) *param++ = '\0';
-    printf("status %d\n", doCommand(atoi(argv[i]), param, 0));
+    char *arg = argv[i];
+    if (arg[0] == 'u') {
+      umask((mode_t)strtol(arg + 1, NULL, 8));
+      continue;
+    }
+    if (arg[0] == 's') {
+      char *value = strchr(arg, '=');
+      if (!value) return 2;
+      *value++ = '\0';
+      setField(atoi(arg + 1), value);
+      printf("set\n");
+    } else {
+      char *param = strchr(arg, ':');
+      if (param) *param++ = '\0';
+      printf("status %d\n", doCommand(atoi(arg), param, 0));
+    }
+    if (lastError()[0] != '\0') printf("error[%s]\n", lastError());
     fflush(stdout);
   }
   dlclose(lib);

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -124,21 +127,77 @@ TEST(AtomicFile, ASaveKeepsLinksAndWritesWhereTheyLead) {
   }
 }
 
-// The temporary file is made with the old file's permission bits; the mode
-// is set afterwards only where the file-creation mask took some of them.
-TEST(AtomicFile, AnExistingFileKeepsItsMode) {
+mode_t ModeOf(const std::string &file) {
+  struct stat st {};
+  return ::stat(file.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+// An existing file keeps its mode whatever the file-creation mask is at the
+// time of the save; a new file gets the usual mode less the mask. Found by
+// outside testing: the mask was read at the process's first save only, so a
+// host that narrowed it later saw its 0644 files turn into 0600.
+TEST(AtomicFile, AnExistingFileKeepsItsModeUnderAnyMask) {
   TTempFolder dir;
-  const std::string file = dir / "1234.FRM";
-  for (mode_t mode : {0600, 0640, 0644, 0666, 0604, 0700, 0444}) {
-    WriteFile(file, "old");
-    ASSERT_EQ(::chmod(file.c_str(), mode), 0);
-    ASSERT_TRUE(SaveFileAtomically(file, "new"));
-    struct stat st {};
-    ASSERT_EQ(::stat(file.c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 07777, mode) << std::oct << mode;
-    EXPECT_EQ(ReadFile(file), "new");
-    ::chmod(file.c_str(), 0600);
+  const std::string file = dir / "1234.FRM", fresh = dir / "new.FRM";
+  const mode_t oldMask = ::umask(022);
+  ASSERT_TRUE(SaveFileAtomically(file, "first"));  // a save before the mask changes
+  for (mode_t mask : {022, 077, 0, 0777}) {
+    ::umask(mask);
+    for (mode_t mode : {0600, 0640, 0644, 0666, 0604, 0700, 0444}) {
+      ASSERT_EQ(::chmod(file.c_str(), mode), 0);
+      ASSERT_TRUE(SaveFileAtomically(file, "new"));
+      EXPECT_EQ(ModeOf(file), mode) << std::oct << "mode " << mode << ", mask " << mask;
+      EXPECT_EQ(ReadFile(file), "new");
+    }
+    std::filesystem::remove(fresh);
+    ASSERT_TRUE(SaveFileAtomically(fresh, "new"));
+    EXPECT_EQ(ModeOf(fresh), 0666 & ~mask) << std::oct << "mask " << mask;
   }
+  ::umask(oldMask);
+}
+
+// Found by outside testing: a FIFO, a socket or a device, named directly or
+// at the end of a chain of links, was replaced by a plain file. Each is
+// refused, with the node and the links left as they were, by every way of
+// saving.
+TEST(AtomicFile, AFifoASocketOrADeviceIsNeverReplaced) {
+  TTempFolder dir;
+  namespace fs = std::filesystem;
+  const std::string fifo = dir / "fifo", socketFile = dir / "socket", device = dir / "device";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  ASSERT_LT(socketFile.size(), sizeof address.sun_path);
+  socketFile.copy(address.sun_path, socketFile.size());
+  ASSERT_EQ(::bind(sock, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
+  // A device node only where the process may make one (as the superuser).
+  const bool haveDevice = ::mknod(device.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0;
+  fs::create_symlink("fifo", dir / "to-fifo");
+  fs::create_symlink("to-fifo", dir / "chain");
+  struct Case {
+    const char *name;
+    std::string path, node;
+  };
+  std::vector<Case> cases = {{"a FIFO", fifo, fifo},
+                             {"a socket", socketFile, socketFile},
+                             {"a chain of links to a FIFO", dir / "chain", fifo}};
+  if (haveDevice) cases.push_back({"a device", device, device});
+  using TSave = bool (*)(const std::string &, std::string_view, int *);
+  for (TSave save : {TSave(SaveFileAtomically), TSave(SaveWritableFileAtomically), TSave(ReplaceRuntimeFile)}) {
+    for (const Case &c : cases) {
+      const auto type = fs::symlink_status(c.node).type();
+      int error = 0;
+      EXPECT_FALSE(save(c.path, "new", &error)) << c.name;
+      EXPECT_EQ(error, NotARegularFile) << c.name;
+      EXPECT_EQ(fs::symlink_status(c.node).type(), type) << c.name;
+    }
+  }
+  EXPECT_EQ(fs::read_symlink(dir / "chain"), "to-fifo");
+  EXPECT_EQ(fs::read_symlink(dir / "to-fifo"), "fifo");
+  for (const auto &e : fs::directory_iterator(dir.Path()))
+    EXPECT_NE(e.path().filename().string().substr(0, 5), ".~zm-");
+  ::close(sock);
 }
 
 // A folder the process may write into but not read (mode 0300) cannot be

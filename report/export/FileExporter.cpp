@@ -29,8 +29,11 @@ void TFileExporter::ExportToFile(const TReportDocument &document, const std::str
   const std::string content = Render(document);
   int error = 0;
   const bool written = gWriter ? gWriter(fileName, content, &error) : SaveFileAtomically(fileName, content, &error);
-  if (!written)
-    throw EExportError("Cannot create file \"" + fileName + "\". " + (error ? std::strerror(error) : "Write error"));
+  if (written) return;
+  const std::string reason = error == NotARegularFile ? EInOutError::NotRegular(fileName).what()
+                             : error                  ? std::strerror(error)
+                                                      : "Write error";
+  throw EExportError("Cannot create file \"" + fileName + "\". " + reason);
 }
 
 void TFileExporterRegistry::Register(std::unique_ptr<TFileExporter> exporter) {

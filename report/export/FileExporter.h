@@ -42,7 +42,9 @@ class TFileExporter {
   virtual std::string Render(const TReportDocument &document) const = 0;
 
   // Writes the document to the file atomically; raises EExportError
-  // ("Cannot create file "<name>". <reason>") when it cannot be written.
+  // ("Cannot create file "<name>". <reason>") when it cannot be written. A
+  // name that leads to a FIFO, a socket or a device is refused (the reason
+  // "<name> is not a regular file") and the node left as it was.
   void ExportToFile(const TReportDocument &document, const std::string &fileName) const;
 
   TExportSettings Settings;

@@ -2,7 +2,9 @@
 // test-return flag in field 2, and its data file.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "returndata/DIFormFileObject.h"
@@ -80,9 +82,50 @@ TEST(DIForm, ClaimLines) {
   }
 }
 
+// A text for the claim lines is refused as on a list, also before the list
+// is attached: the store grows to field 11 and holds no text there. (Found
+// by outside testing: on a new return the text was taken, and from then on
+// the return's tag lines could not be built.)
+TEST(DIForm, TheClaimFieldRefusesATextBeforeAndAfterItsListIsAttached) {
+  using TSet = std::function<void(TDIFormFileObject &)>;
+  const std::pair<const char *, TSet> sets[] = {
+      {"a text", [](TDIFormFileObject &f) { f.SetFieldValue(diClaimLines, "ROAD"); }},
+      {"an empty text", [](TDIFormFileObject &f) { f.SetFieldValue(diClaimLines, ""); }},
+      {"a tick", [](TDIFormFileObject &f) { f.SetFieldYes(diClaimLines); }},
+      {"a Boolean", [](TDIFormFileObject &f) { f.SetFieldBool(diClaimLines, false); }},
+  };
+  for (const bool attached : {false, true}) {
+    for (const auto &[name, set] : sets) {
+      auto form = TDIStore::Create();
+      if (attached) form->SetMultiValue(diClaimLines, {"ROAD", "DSL", "100"});
+      try {
+        set(*form);
+        ADD_FAILURE() << name << " taken";
+      } catch (const EDataTypeException &) {
+        ADD_FAILURE() << name << ": EDataTypeException";
+      } catch (const Exception &e) {
+        EXPECT_STREQ(e.what(), "Invalid data type for tag 11") << name;
+      }
+      EXPECT_EQ(form->FieldCount(), 12) << name;
+      EXPECT_EQ(form->ReadMultiValue(diClaimLines),
+                attached ? (std::vector<std::string>{"ROAD", "DSL", "100"}) : std::vector<std::string>{})
+          << name;
+      form->SetFieldValue(12, "123456789");  // the other fields take texts as before
+      EXPECT_EQ(form->GetFieldValue(12), "123456789");
+    }
+  }
+}
+
 TEST(DIForm, TextInTheClaimFieldStopsTheBuildAfterFQG) {
+  // Only a data file can hold it.
+  TTempDir dir;
+  std::string bytes = DISignature;
+  for (int field = 0; field < 11; ++field) bytes += W(0);
+  bytes += W(4) + "text";
+  WriteBytes(dir.File("1.FRM"), bytes);
   auto form = TDIFormFileObject::Create();
-  form->SetFieldValue(11, "text");
+  form->FileName = dir.File("1.FRM");
+  ASSERT_TRUE(form->LoadFromFile());
   EXPECT_THROW(form->BuildELSData(), EDataTypeException);
   ASSERT_EQ(form->ELSLines.size(), 9u);
   EXPECT_EQ(form->ELSLines.back(), "^FQG");

@@ -286,6 +286,28 @@ TEST_F(FileExport, AFailedExportLeavesNoPartialFileAndTheOldFileAsItWas) {
   EXPECT_EQ(left, std::vector<std::string>{"form.rtf"});
 }
 
+// Found by outside testing: an export over a FIFO, directly or through a
+// link, replaced it with a plain file. It is refused with the reason, and the
+// FIFO and the link stay.
+TEST_F(FileExport, AnExportOverAFifoIsRefusedAndLeavesIt) {
+  const TReportDocument document = Form(1, true);
+  const std::string fifo = Dir / "form.fifo", link = Dir / "form.pdf";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  std::filesystem::create_symlink("form.fifo", link);
+  for (const std::string &target : {fifo, link}) {
+    for (const char *ext : {"pdf", "rtf", "xls"}) {
+      try {
+        FileExporters().Find(ext)->ExportToFile(document, target);
+        ADD_FAILURE() << "no error " << ext;
+      } catch (const EExportError &e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot create file \"" + target + "\". " + target + " is not a regular file");
+      }
+    }
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+}
+
 // The errno the stand-in writer refuses with.
 int gRefusal = 0;
 bool Refuse(const std::string &, std::string_view, int *error) {

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+
 #include "report/PrintDI.h"
 #include "returndata/DIFormFileObject.h"
 #include "shell/frame/MainWindow.h"
@@ -101,11 +104,17 @@ TEST_F(PrintFormTest, AReturnThePrintoutCannotReadEndsThePrintInAnErrorBox) {
   for (int i = 0; i < 5; ++i) QApplication::processEvents();
   TSeen seen;
   Watch(fm, seen);
-  // A claim-line field that holds a text instead of a list. The first
-  // screen's pending edit is stored before the return is replaced under it.
+  // A claim-line field that holds a text instead of a list (only a data
+  // file can hold one). The first screen's pending edit is stored before the
+  // return is replaced under it.
   fm.btnSpecificHelp->setFocus();
   fm.FormFile = TDIFormFileObject::Create();
-  fm.FormFile->SetFieldValue(diClaimLines, "ROAD");
+  fm.FormFile->FileName = Home.DataDir() + "/124.FRM";
+  std::string bytes = DISignature;
+  bytes.append(2 * diClaimLines, '\0');
+  bytes += std::string("\4\0ROAD", 6);
+  std::ofstream(fm.FormFile->FileName, std::ios::binary) << bytes;
+  ASSERT_TRUE(fm.FormFile->LoadFromFile());
   fm.mnuFilePrint->trigger();
   EXPECT_EQ(seen.Opened, 0);
   ASSERT_EQ(Dialogs.Shown.size(), 1u);
