@@ -458,7 +458,7 @@ TEST_F(HelpTest, ThePagesSayWhatTheModuleDoes) {
       {"Completing_the_form.htm",
        {"nothing is stored until you correct the number", "but both dates are stored", "V1509",
         "but the date is stored", "V253", "a line that misses its Activity, its Fuel Type or its Quantity is "
-        "dropped"},
+        "dropped", "a point or a letter, is refused with a beep"},
        {"keeps the focus until it is corrected"}},
   };
   for (const auto &C : Cases) {
