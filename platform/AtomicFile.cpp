@@ -358,7 +358,7 @@ bool ReplaceFileContent(const std::string &name, std::string_view content, int *
   if (t.found && S_ISDIR(t.st.st_mode)) return fail(EISDIR);
   // Nor is a FIFO, a socket or a device replaced by a plain file.
   if (t.found && !S_ISREG(t.st.st_mode)) return fail(NotARegularFile);
-  const struct stat *oldFile = t.found && S_ISREG(t.st.st_mode) ? &t.st : nullptr;
+  const struct stat *oldFile = t.found ? &t.st : nullptr;  // a regular file by now
   if (way.writeChecked && oldFile && ::faccessat(t.dir.fd, t.base.c_str(), W_OK, AT_EACCESS) != 0)
     return fail(errno);
   const bool flush = way.flush;

@@ -1,5 +1,6 @@
 #include "returndata/FieldList.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "base/Errors.h"
@@ -27,9 +28,7 @@ void TakeLists(std::vector<TFieldEntry> &items, std::vector<std::unique_ptr<TFie
 }
 
 bool CarriesLists(const std::vector<TFieldEntry> &items) {
-  for (const TFieldEntry &e : items)
-    if (e.Values) return true;
-  return false;
+  return std::any_of(items.begin(), items.end(), [](const TFieldEntry &e) { return e.Values != nullptr; });
 }
 
 }  // namespace
@@ -75,12 +74,8 @@ void TFieldList::Clear() {
   // Lists nested one deep (as a return's claim lines) are freed with their
   // entries at once: freeing them goes no deeper. Deeper nesting is freed
   // without recursion.
-  bool deep = false;
-  for (const TFieldEntry &e : Items)
-    if (e.Values && CarriesLists(e.Values->Items)) {
-      deep = true;
-      break;
-    }
+  const bool deep = std::any_of(Items.begin(), Items.end(),
+                                [](const TFieldEntry &e) { return e.Values && CarriesLists(e.Values->Items); });
   if (!deep) {
     Items.clear();
     return;

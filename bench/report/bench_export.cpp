@@ -19,7 +19,6 @@ namespace {
 
 using namespace zm;
 
-
 report::TReportDocument LayOut(int lines) {
   auto form = report::test::MakeDIReturn(lines);
   report::TdmPrintDI print;

@@ -18,7 +18,6 @@ namespace {
 
 using namespace zm;
 
-
 void LineCounts(benchmark::internal::Benchmark *b) {
   for (int lines : {20, 400, 2000, 4000, 8000}) b->Arg(lines);
   b->Unit(benchmark::kMillisecond)

@@ -24,7 +24,6 @@ namespace {
 
 using namespace zm;
 
-
 void BM_LayOutTwentyLineReturn(benchmark::State &state) {
   auto form = report::test::MakeDIReturn(20);
   report::TFontMetrics::Instance();  // the faces load once per process

@@ -3,6 +3,7 @@
 #include "shell/controls/CustomNumEdit.h"
 
 #include "platform/Dialogs.h"
+#include "shell/controls/TypedKey.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -22,13 +23,6 @@ namespace {
 // The types whose keystrokes keep one minus sign in front and room for the decimals.
 bool IsSignedNumberType(TNumericType t) {
   return t == ntCurrency || t == ntCurrencyCnt || t == ntNumeric || t == ntCPI;
-}
-
-bool IsTextKey(const QString &text) {
-  if (text.isEmpty()) return false;
-  for (QChar ch : text)
-    if (ch.unicode() < 32 || ch.unicode() == 127) return false;
-  return true;
 }
 
 }  // namespace
@@ -110,9 +104,8 @@ void TCustomNumEdit::keyPressEvent(QKeyEvent *event) {
     return;
   }
   const QString typed = event->text();
-  // A chord with Ctrl or Alt is no typed key, whatever text it carries: it
-  // changes nothing here and goes on to the window (a menu's letter).
-  if (IsTextKey(typed) && (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+  // A chord changes nothing here and goes on to the window.
+  if (IsTextKey(typed) && IsChord(*event)) {
     event->ignore();
     return;
   }

@@ -12,6 +12,7 @@
 #include "platform/Dialogs.h"
 #include "base/Errors.h"
 #include "shell/controls/PendingEdit.h"
+#include "shell/controls/TypedKey.h"
 #include "shell/screens/ClaimLines.h"
 
 namespace zm {
@@ -209,11 +210,9 @@ bool TClaimLineDelegate::eventFilter(QObject *watched, QEvent *event) {
     if (combo && !enter && !tab && k != Qt::Key_Escape && !key->text().isEmpty())
       return ComboKeyPress(combo, key->text().at(0));
     // A character the quantity cell cannot take is refused with a beep, as
-    // the screen's numeric fields do (a chord with Ctrl or Alt is no typed key).
-    const QString typed = key->text();
+    // the screen's numeric fields do (a chord is no typed key).
     auto *edit = qobject_cast<QLineEdit *>(editor);
-    if (edit && !typed.isEmpty() && typed.at(0).unicode() >= 32 && typed.at(0).unicode() != 127 &&
-        !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && !Typable(edit, typed)) {
+    if (edit && IsTextKey(key->text()) && !IsChord(*key) && !Typable(edit, key->text())) {
       Dialogs().Beep();
       return true;
     }
