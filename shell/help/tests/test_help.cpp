@@ -460,7 +460,20 @@ TEST_F(HelpTest, ThePagesSayWhatTheModuleDoes) {
         "but the date is stored", "V253", "a line that misses its Activity, its Fuel Type or its Quantity is "
         "dropped", "a point or a letter, is refused with a beep"},
        {"keeps the focus until it is corrected"}},
+      // A date or time that fails keeps the focus until its own value passes.
+      {"Completing_the_form.htm",
+       {"The focus stays in the date you left until that date's own value passes",
+        "Next, the navigator, the View menu and Save each bring the same message back",
+        "Mend it from the date you are in", "or clear the field (an empty date lets the focus go)",
+        "the focus stays in the field until you enter today's date or an earlier one",
+        "the focus stays in the field until you enter the minutes taken"},
+       {"the Validation screen lists the finding V1509 until you correct one of them",
+        "the focus goes back to the date you left", "until you enter the minutes taken."}},
       // An incomplete line read from the data file stays, and V17 names its cell.
+      {"Completing_the_form.htm",
+       {"stays in the grid and is stored as it is",
+        "\"V17 - Mandatory field not present or complete (Quantity)\", although the claim has lines"},
+       {"is dropped from the return without a message; the complete lines are stored"}},
       {"V0017.htm",
        {"stays in the grid and is stored as it is",
         "\"V17 - Mandatory field not present or complete (Quantity)\", although the claim has lines"},
@@ -483,7 +496,18 @@ TEST_F(HelpTest, ThePagesSayWhatTheModuleDoes) {
        {}},
       {"V0145.htm",
        {"opens the Client Details screen, but that screen does not hold the form type or the year of return"}, {}},
+      // The division part: three digits; a shorter value is taken and gives V35.
+      {"Completing_the_form.htm",
+       {"The tax office needs three digits, 001 to 999", "5 is stored as 5",
+        "\"V35 - Invalid code provided (Australian Business Number - Division Part)\""},
+       {"A value outside 1 to 999 is refused in the same way."}},
       {"V0035.htm", {"(005, not 5)"}, {}},
+      // The dialog's own names of the file types, and the preview's Find.
+      {"PDF_options.htm",
+       {"\"Word document\" (a file ending in .rtf)", "\"Excel document\" (.xls)", "\"Adobe PDF document\" (.pdf)",
+        "searches the text printed on the pages", "does not tell capital letters from small ones",
+        "\"Not found\" appears", "A character the printed form cannot hold"},
+       {"(PDF, RTF or Excel)"}},
   };
   for (const auto &C : Cases) {
     const std::optional<std::string> Html = Help.Read(C.Topic);
