@@ -469,6 +469,8 @@ TEST_F(HelpTest, ThePagesSayWhatTheModuleDoes) {
         "the focus stays in the field until you enter the minutes taken"},
        {"the Validation screen lists the finding V1509 until you correct one of them",
         "the focus goes back to the date you left", "until you enter the minutes taken."}},
+      {"V1509.htm", {"keeps the focus until it is in order with the other date, or empty"}, {}},
+      {"V0253.htm", {"keeps the focus in the field until you enter such a date"}, {}},
       // An incomplete line read from the data file stays, and V17 names its cell.
       {"Completing_the_form.htm",
        {"stays in the grid and is stored as it is",

@@ -138,7 +138,8 @@ CODES = {
              'fix': 'The module writes both itself ("DI" and "2008"), so this finding does not come from '
                     'anything entered on the screens.'},
     'V253': {'about': 'The date the declaration was made lies in the future.',
-             'fix': 'Enter today\'s date or an earlier one in Date Declaration Signed.'},
+             'fix': 'Enter today\'s date or an earlier one in Date Declaration Signed. A date after today keeps '
+                    'the focus in the field until you enter such a date or clear the field.'},
     'V1200': {'about': 'The ABN fails the ABN check-digit test.',
               'fix': 'Check the ABN against the client\'s records and enter all 11 digits.'},
     'V1204': {'about': 'A test return must use one of the tax office\'s test ABNs (or none) and a real return '
@@ -160,7 +161,10 @@ CODES = {
               'fix': 'Check the Excise ID Number against the client\'s registration; it is not the client\'s '
                      'TFN.'},
     'V1509': {'about': 'The earliest fuel purchase date is later than the latest one.',
-              'fix': 'Correct the Earliest or the Latest Fuel Purchase Date so that the earliest comes first.'},
+              'fix': 'Correct the Earliest or the Latest Fuel Purchase Date so that the earliest comes first. A '
+                    'date you leave out of order keeps the focus until it is in order with the other date, or '
+                    'empty: to correct the other date first, clear this one, correct the other and fill this one '
+                    'in again.'},
     'V1565B': {'about': 'The claim has neither an EIN nor an ABN.',
                'fix': 'Enter either the Excise ID Number (EIN), or the ABN with its division part.'},
     'V1565C': {'about': 'The claim has both an EIN and an ABN; it takes one of them.',

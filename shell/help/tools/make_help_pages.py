@@ -14,7 +14,6 @@ usage: make_help_pages.py <codes file> <rules folder> <fixed pages folder> <out 
 """
 import html
 import os
-import re
 import shutil
 import sys
 
@@ -26,30 +25,10 @@ HELP_TITLE = 'Tax Zemra 2008 DI Form Help'
 STYLESHEET = '<link rel="stylesheet" type="text/css" href="help.css">'
 
 
-def literals(text):
-    """The string literals of a piece of C++, adjacent ones joined."""
-    out, last_end, current = [], None, None
-    for m in rules.LITERAL.finditer(text):
-        value = rules.unescape(m.group(1))
-        if current is not None and text[last_end:m.start()].strip() == '':
-            current += value
-        else:
-            if current is not None:
-                out.append(current)
-            current = value
-        last_end = m.end()
-    if current is not None:
-        out.append(current)
-    return out
-
-
-def messages_of(code, followed, all_literals):
-    """The finding texts of the code's rule, each as "<code> - <message>" (HTML): as its routine composes
-    them, else the first literal that begins with the code (a check of the controller)."""
-    if code in followed:
-        found = followed[code]
-    else:
-        found = [t.strip().rstrip('(').strip() for t in all_literals if t.startswith(code + ' - ')][:1]
+def messages_of(code, followed):
+    """The finding texts of the code's rule routine, each as "<code> - <message>" (HTML); none for a code
+    without a routine (the controller's own checks, whose texts di_help_texts.py gives)."""
+    found = followed.get(code, [])
     return [html.escape(m).replace(rules.FIELD, texts.FIELD).replace(rules.NUMBER, '<i>n</i>') for m in found]
 
 
@@ -155,16 +134,16 @@ def quoted(messages, intro):
     return parts
 
 
-def di_page(code, tags, leads, descriptions, followed, all_literals):
+def di_page(code, tags, leads, descriptions, followed):
     own = texts.CODES.get(code, {})
     if own.get('never'):
         parts = ['<h1>Edit code %s</h1>' % html.escape(code)]
-        parts += quoted(messages_of(code, followed, all_literals), 'The lodgment rules word it as:')
+        parts += quoted(messages_of(code, followed), 'The lodgment rules word it as:')
         parts.append('<p>%s</p>' % html.escape(own['about']))
         parts.append('<p>If a finding with this code is listed, it does not come from this module\'s checks of '
                      'the DI form.</p>')
         return page(code, '\n'.join(parts))
-    messages = own.get('messages') or messages_of(code, followed, all_literals)
+    messages = own.get('messages') or messages_of(code, followed)
     parts = ['<h1>Edit code %s</h1>' % html.escape(code)]
     parts.append('<p>The Validation screen lists it as:</p>')
     parts += ['<p class="message">%s</p>' % m for m in messages]
@@ -196,9 +175,9 @@ def di_page(code, tags, leads, descriptions, followed, all_literals):
     return page(code, '\n'.join(parts))
 
 
-def table_page(code, followed, all_literals):
+def table_page(code, followed):
     parts = ['<h1>Edit code %s</h1>' % html.escape(code)]
-    parts += quoted(messages_of(code, followed, all_literals), 'The lodgment rules word it as:')
+    parts += quoted(messages_of(code, followed), 'The lodgment rules word it as:')
     parts.append('<p>This edit code belongs to the tax office\'s lodgment rules for other forms and schedules. '
                  'The checks of a DI return do not raise it.</p>')
     return page(code, '\n'.join(parts))
@@ -231,7 +210,6 @@ def main():
             with open(os.path.join(rules_dir, name), encoding='latin-1') as f:
                 sources.append(f.read())
     followed = rules.rule_messages(sources)
-    all_literals = [t for text in sources for t in literals(text)]
 
     os.makedirs(out_dir, exist_ok=True)
     for name in os.listdir(out_dir):
@@ -244,10 +222,10 @@ def main():
 
     pages = {}
     for code, tags, leads in di:
-        pages.setdefault(topic_of(code), di_page(code, tags, leads, descriptions, followed, all_literals))
+        pages.setdefault(topic_of(code), di_page(code, tags, leads, descriptions, followed))
     for code in table:
         if code and code[0] in 'VM':
-            pages.setdefault(topic_of(code), table_page(code, followed, all_literals))
+            pages.setdefault(topic_of(code), table_page(code, followed))
     for topic, text in sorted(pages.items()):
         if topic in files:
             continue

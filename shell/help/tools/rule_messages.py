@@ -15,14 +15,14 @@ followed stops the build (ValueError).
 """
 import re
 
-LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
+_LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
 FIELD = '\x00field\x00'  # where the message names the field; the page shows a placeholder
 NUMBER = '\x00n\x00'  # where the message gives a number of the check (a length, a count)
 DESCRIPTIONS = ('Description', 'D', 'Desc')
 UNKNOWN = None
 
 
-def unescape(text):
+def _unescape(text):
     return bytes(text, 'latin-1').decode('unicode_escape')
 
 
@@ -120,7 +120,7 @@ class _File:
                 result = [a + b for a in result for b in self.value(term, env)]
             return result
         if expr.startswith('"'):
-            return [[''.join(unescape(t) for t in LITERAL.findall(expr))]]
+            return [[''.join(_unescape(t) for t in _LITERAL.findall(expr))]]
         if re.fullmatch(r'(?:IntToStr|std::to_string)\(.*\)', expr, re.S):
             return [[NUMBER]]
         m = re.fullmatch(r'(?:std::string(?:_view)?|Trim|TrimView)\((.*)\)', expr, re.S)
