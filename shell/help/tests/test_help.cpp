@@ -460,6 +460,56 @@ TEST_F(HelpTest, ThePagesSayWhatTheModuleDoes) {
         "but the date is stored", "V253", "a line that misses its Activity, its Fuel Type or its Quantity is "
         "dropped", "a point or a letter, is refused with a beep"},
        {"keeps the focus until it is corrected"}},
+      // A date or time that fails keeps the focus until its own value passes.
+      {"Completing_the_form.htm",
+       {"The focus stays in the date you left until that date's own value passes",
+        "Next, the navigator, the View menu and Save each bring the same message back",
+        "Mend it from the date you are in", "or clear the field (an empty date lets the focus go)",
+        "the focus stays in the field until you enter today's date or an earlier one",
+        "the focus stays in the field until you enter the minutes taken"},
+       {"the Validation screen lists the finding V1509 until you correct one of them",
+        "the focus goes back to the date you left", "until you enter the minutes taken."}},
+      {"V1509.htm", {"keeps the focus until it is in order with the other date, or empty"}, {}},
+      {"V0253.htm", {"keeps the focus in the field until you enter such a date"}, {}},
+      // An incomplete line read from the data file stays, and V17 names its cell.
+      {"Completing_the_form.htm",
+       {"stays in the grid and is stored as it is",
+        "\"V17 - Mandatory field not present or complete (Quantity)\", although the claim has lines"},
+       {"is dropped from the return without a message; the complete lines are stored"}},
+      {"V0017.htm",
+       {"stays in the grid and is stored as it is",
+        "\"V17 - Mandatory field not present or complete (Quantity)\", although the claim has lines"},
+       {"For the claim lines it means that the claim has no line at all"}},
+      // The whole message, with the field where the rule names it.
+      {"V0137B.htm", {"V137B - field field cannot start with \"T/A\" and end with"}, {}},
+      {"V0141.htm", {"V141 - field field contains suffix abbreviation"}, {}},
+      {"V0210A.htm", {"V210A - Suburb/town contains numerics (field)"}, {}},
+      {"V0210K.htm", {"V210K - Country cannot be Australia (field)"}, {"V210K - AUSTRALIA"}},
+      {"V0238.htm", {"V238 - Business hours phone number is incomplete (field)"}, {}},
+      {"W0501.htm", {"M501 - Name field contains repeated alphas (field)"}, {}},
+      {"V1572D.htm", {"V1572D - Invalid characters in email address"}, {"V1572D - \"(),:;<>[]"}},
+      {"V0342.htm", {"V342 - Business street address must be a physical location"}, {"V342 - LOCKED BAG"}},
+      // Where a double-click leads when the screen does not hold the field.
+      {"V0021.htm", {"opens the Client Details screen, but that screen does not hold the tax agent number"}, {}},
+      {"V1211.htm", {"opens the Client Details screen, but that screen does not hold the tax agent number"}, {}},
+      {"V0077.htm",
+       {"opens the Client Details screen, but that screen does not hold the form type, the year of return or the "
+        "tax agent number"},
+       {}},
+      {"V0145.htm",
+       {"opens the Client Details screen, but that screen does not hold the form type or the year of return"}, {}},
+      // The division part: three digits; a shorter value is taken and gives V35.
+      {"Completing_the_form.htm",
+       {"The tax office needs three digits, 001 to 999", "5 is stored as 5",
+        "\"V35 - Invalid code provided (Australian Business Number - Division Part)\""},
+       {"A value outside 1 to 999 is refused in the same way."}},
+      {"V0035.htm", {"(005, not 5)"}, {}},
+      // The dialog's own names of the file types, and the preview's Find.
+      {"PDF_options.htm",
+       {"\"Word document\" (a file ending in .rtf)", "\"Excel document\" (.xls)", "\"Adobe PDF document\" (.pdf)",
+        "searches the text printed on the pages", "does not tell capital letters from small ones",
+        "\"Not found\" appears", "A character the printed form cannot hold"},
+       {"(PDF, RTF or Excel)"}},
   };
   for (const auto &C : Cases) {
     const std::optional<std::string> Html = Help.Read(C.Topic);
@@ -469,6 +519,39 @@ TEST_F(HelpTest, ThePagesSayWhatTheModuleDoes) {
     for (const char *Not : C.DoesNotSay)
       EXPECT_FALSE(Text.contains(QString::fromLatin1(Not))) << C.Topic << ": " << Not;
   }
+}
+
+// Every code page quotes its finding as the Validation screen lists it: the
+// code and the message after it, never the code alone; a code that no check
+// of the module raises says so instead.
+TEST_F(HelpTest, EveryCodePageQuotesMoreThanItsCode) {
+  TChmFile Help(ZM_HELP_FILE);
+  ASSERT_TRUE(Help.IsOpen());
+  std::vector<std::string> Codes = VEditTable().Codes();
+  for (const std::string &Code : MEditTable().Codes()) Codes.push_back(Code);
+  for (const TFindingCode &Code : DIFindingCodes()) Codes.push_back(Code.Code);
+  const QRegularExpression Quote(R"(<p class="message">(.*?)</p>)");
+  std::set<std::string> Quoting, RaisingNothing;
+  for (const std::string &Code : Codes) {
+    const std::string Topic = THelpTopicMap::GetTopic(ZM_HELP_FILE, HelpContextOfCode(Code));
+    const std::optional<std::string> Html = Topic.empty() ? std::nullopt : Help.Read(Topic);
+    if (!Html) continue;
+    auto Quotes = Quote.globalMatch(QString::fromLatin1(*Html));
+    if (!Quotes.hasNext()) {
+      EXPECT_TRUE(ShownTextOf(*Html).contains("No check of this module raises a finding with this edit code."))
+          << Topic << " quotes no message";
+      RaisingNothing.insert(Code);
+    }
+    while (Quotes.hasNext()) {
+      const QString Text = ShownTextOf(Quotes.next().captured(1).toStdString()).simplified();
+      const QString Head = QString::fromStdString(Code) + " -";
+      EXPECT_TRUE(Text.startsWith(Head) && Text.mid(Head.size()).split(' ', Qt::SkipEmptyParts).size() >= 2)
+          << Topic << ": " << Text.toStdString();
+      Quoting.insert(Code);
+    }
+  }
+  EXPECT_GT(Quoting.size(), 250u);
+  EXPECT_LT(RaisingNothing.size(), 20u);
 }
 
 TEST_F(HelpTest, TheProgramsHelpFileHoldsEveryFixedTopicAndTheRulePages) {

@@ -91,13 +91,17 @@ CODES = {
             'about': 'A date is not a real calendar date.',
             'fix': 'Enter the date again as dd/mm/yyyy, or choose it from the calendar of the date field.'},
     'V17': {'messages': ['V17 - Mandatory field not present or complete (' + FIELD + ')'],
-            'about': 'A field the claim must have is empty. For the claim lines it means that the claim has no '
-                     'line at all: the Client Details screen keeps only complete lines, and when you leave the '
-                     'claim lines it drops a line that misses its Activity, its Fuel Type or its Quantity, '
-                     'without a message. A dropped line raises no finding of its own.',
+            'about': 'A field the claim must have is empty. For the claim lines there are two cases. A line you '
+                     'typed or changed on the Client Details screen is kept only when it is complete: when you '
+                     'leave the claim lines, the screen drops a line that misses its Activity, its Fuel Type or '
+                     'its Quantity, without a message, and the dropped line raises no finding of its own. A line '
+                     'that was already incomplete in the return\'s data file when you opened it stays in the grid '
+                     'and is stored as it is until you change it: V17 then names its missing cell, for example '
+                     '"V17 - Mandatory field not present or complete (Quantity)", although the claim has lines.',
             'fix': 'Fill in the field the finding names. Most of them are on the Client Details screen; the tax '
-                   'agent number is not, see below. For the claim lines, check that every line you meant to '
-                   'claim is still there, and enter each one with its Activity, Fuel Type and Quantity.'},
+                   'agent number is not, see below. For the claim lines, look for a line with an empty cell and '
+                   'fill it in, or clear the line\'s cells to drop it; check that every line you meant to claim '
+                   'is still there, and enter each one with its Activity, Fuel Type and Quantity.'},
     'V20': {'never': True,
             'about': 'This code checks a tax file number. The DI form has no tax file number field, so a DI '
                      'return does not raise it.'},
@@ -106,8 +110,10 @@ CODES = {
                      'front, so 13000 is checked as 00013000 and is valid.',
             'fix': 'Correct the tax agent number in Zemra Kestrom, see below.'},
     'V35': {'messages': ['V35 - Invalid code provided (' + FIELD + ')'],
-            'about': 'A field holds a value that is not among the tax office\'s valid values for it.',
-            'fix': 'For the ABN\'s division part enter three digits from 001 to 999; for the time taken a whole '
+            'about': 'A field holds a value that is not among the tax office\'s valid values for it. The ABN\'s '
+                     'division part takes three digits, 001 to 999: the screen takes a shorter value such as 5, '
+                     'and the tax office does not.',
+            'fix': 'For the ABN\'s division part enter three digits from 001 to 999 (005, not 5); for the time taken a whole '
                    'number of minutes from 1 to 999; choose the activity and the fuel type from their lists.'},
     'V44': {'messages': ['V44 - Invalid integer field (' + FIELD + ')'],
             'about': 'A field that takes a whole number holds something else.',
@@ -132,7 +138,8 @@ CODES = {
              'fix': 'The module writes both itself ("DI" and "2008"), so this finding does not come from '
                     'anything entered on the screens.'},
     'V253': {'about': 'The date the declaration was made lies in the future.',
-             'fix': 'Enter today\'s date or an earlier one in Date Declaration Signed.'},
+             'fix': 'Enter today\'s date or an earlier one in Date Declaration Signed. A date after today keeps '
+                    'the focus in the field until you enter such a date or clear the field.'},
     'V1200': {'about': 'The ABN fails the ABN check-digit test.',
               'fix': 'Check the ABN against the client\'s records and enter all 11 digits.'},
     'V1204': {'about': 'A test return must use one of the tax office\'s test ABNs (or none) and a real return '
@@ -154,7 +161,10 @@ CODES = {
               'fix': 'Check the Excise ID Number against the client\'s registration; it is not the client\'s '
                      'TFN.'},
     'V1509': {'about': 'The earliest fuel purchase date is later than the latest one.',
-              'fix': 'Correct the Earliest or the Latest Fuel Purchase Date so that the earliest comes first.'},
+              'fix': 'Correct the Earliest or the Latest Fuel Purchase Date so that the earliest comes first. A '
+                    'date you leave out of order keeps the focus until it is in order with the other date, or '
+                    'empty: to correct the other date first, clear this one, correct the other and fill this one '
+                    'in again.'},
     'V1565B': {'about': 'The claim has neither an EIN nor an ABN.',
                'fix': 'Enter either the Excise ID Number (EIN), or the ABN with its division part.'},
     'V1565C': {'about': 'The claim has both an EIN and an ABN; it takes one of them.',

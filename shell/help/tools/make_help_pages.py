@@ -7,69 +7,34 @@ return can raise, with the fields it concerns and where the Validation screen
 leads, and every other code the rule library answers. A DI code's page says
 what the finding reads, which fields it concerns (by their names on the
 screen), what a valid value looks like and how to clear it (di_help_texts.py);
-its message comes from the rule's own source where the rule gives it.
+its messages, like those of every other code, are read from the rule's own
+source (rule_messages.py), with a placeholder where the rule names the field.
 
 usage: make_help_pages.py <codes file> <rules folder> <fixed pages folder> <out folder> <chm name>
 """
 import html
 import os
-import re
 import shutil
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import di_help_texts as texts  # noqa: E402
+import rule_messages as rules  # noqa: E402
 
-LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
 HELP_TITLE = 'Tax Zemra 2008 DI Form Help'
 STYLESHEET = '<link rel="stylesheet" type="text/css" href="help.css">'
 
 
-def literals(text):
-    """The string literals of a piece of C++, adjacent ones joined."""
-    out, last_end, current = [], None, None
-    for m in LITERAL.finditer(text):
-        value = bytes(m.group(1), 'latin-1').decode('unicode_escape')
-        if current is not None and text[last_end:m.start()].strip() == '':
-            current += value
-        else:
-            if current is not None:
-                out.append(current)
-            current = value
-        last_end = m.end()
-    if current is not None:
-        out.append(current)
-    return out
+def messages_of(code, followed):
+    """The finding texts of the code's rule routine, each as "<code> - <message>" (HTML); none for a code
+    without a routine (the controller's own checks, whose texts di_help_texts.py gives)."""
+    found = followed.get(code, [])
+    return [html.escape(m).replace(rules.FIELD, texts.FIELD).replace(rules.NUMBER, '<i>n</i>') for m in found]
 
 
-def rule_bodies(sources):
-    """Rule routine name -> its body text."""
-    bodies = {}
-    for text in sources:
-        for m in re.finditer(r'^bool (Rule[VM]\w+)\(', text, re.M):
-            start = text.find('{', m.end())
-            semicolon = text.find(';', m.end())
-            if start < 0 or (0 <= semicolon < start):
-                continue  # a declaration
-            end = text.find('\n}', start)
-            bodies.setdefault(m.group(1), text[start:end if end > 0 else len(text)])
-    return bodies
-
-
-def rule_messages(code, bodies, all_literals):
-    """The finding texts of the code's rule, each as "<code> - <message>"."""
-    head = code + ' - '
-    other_code = re.compile(r'^[VM]\d+\w* - ')
-    found = []
-    for text in literals(bodies.get('Rule' + code, '')):
-        text = text.strip()
-        if text.startswith(head):
-            found.append(text)
-        elif len(text) > 8 and not other_code.match(text):
-            found.append(head + text)
-    if not found:
-        found = [t.strip() for t in all_literals if t.startswith(head)][:1]
-    return [m.rstrip('(').strip() for m in found]
+NOTHING_RAISED = '<p>No check of this module raises a finding with this edit code.</p>'
+FIELD_NOTE = ('<p>where <i>field</i> is the name of the field the finding concerns, as the tax office\'s lodgment '
+              'rules name it.</p>')
 
 
 def topic_of(code):
@@ -103,48 +68,86 @@ def field_rows(tags, descriptions):
     return '<table class="fields">\n%s\n</table>' % '\n'.join(rows)
 
 
+def source_of(tag):
+    return texts.FIELDS.get(tag, (texts.SCREEN,))[0]
+
+
+def listed(names, word):
+    """'a', 'a <word> b', 'a, b <word> c'."""
+    return names[0] if len(names) == 1 else '%s %s %s' % (', '.join(names[:-1]), word, names[-1])
+
+
+HUB_LEAD = ('A finding about the tax agent number opens that screen too, but the number is not on it: no screen '
+            'of this module holds it, see below.')
+
+
 def navigation_text(leads, tags, descriptions, from_hub):
-    """What double-clicking the finding on the Validation screen does; from_hub: the finding may be about the
-    tax agent number, which no screen holds."""
+    """What double-clicking the finding on the Validation screen does, and whether the screen it opens holds
+    the fields; from_hub: the finding may be about the tax agent number, which no screen holds."""
+    on_screen = [t for t in tags if source_of(t) == texts.SCREEN]
     if not leads:
+        if tags and not on_screen:
+            return ''
         return ('<p>Double-clicking this finding on the Validation screen does not change the screen: open the '
                 'screen that holds the field from the navigator.</p>')
     every = [screen for tag, screen in leads if tag == '*']
+    led = tags if every else [tag for tag, _ in leads]
+    screen = texts.SCREENS[every[0] if every else leads[0][1]]
+    module = [t for t in led if source_of(t) == texts.MODULE]
+    if tags and not on_screen:
+        names = ['the ' + texts.FIELDS[t][1].lower() for t in module]
+        reasons = ['the module writes %s itself' % (listed(names, 'and') if from_hub else
+                                                   'it' if len(names) == 1 else 'them')] if names else []
+        if from_hub:
+            names.append('the tax agent number')
+            reasons.append('the tax agent number comes from Zemra Kestrom, see below' if module else
+                           'no screen of this module holds it; it comes from Zemra Kestrom, see below')
+        return ('<p>Double-clicking the finding on the Validation screen (or selecting it and pressing Go To '
+                'Error) opens the %s screen, but that screen does not hold %s: %s.</p>'
+                % (screen, listed(names, 'or'), ', and '.join(reasons)))
     if every:
         text = ('<p>Double-click the finding on the Validation screen (or select it and press Go To Error) to '
-                'open the %s screen.' % texts.SCREENS[every[0]])
-        if from_hub:
-            text += (' A finding about the tax agent number opens that screen too, but the number is not on it: '
-                     'no screen of this module holds it, see below.')
-        return text + '</p>'
-    led = [descriptions.get(tag, tag) for tag, _ in leads]
-    others = [descriptions.get(tag, tag) for tag in tags if tag not in [t for t, _ in leads]]
-    text = ('<p>For a finding about %s, double-click it on the Validation screen (or select it and press Go To '
-            'Error) to open the %s screen.' % (', '.join(html.escape(x) for x in led),
-                                               texts.SCREENS[leads[0][1]]))
+                'open the %s screen.' % screen)
+    else:
+        text = ('<p>For a finding about %s, double-click it on the Validation screen (or select it and press Go '
+                'To Error) to open the %s screen.' % (', '.join(html.escape(descriptions.get(t, t)) for t in led),
+                                                      screen))
+    if from_hub:
+        text += ' ' + HUB_LEAD
+    if module:
+        text += (' A finding about a value the module writes itself (%s) opens that screen too, but no screen '
+                 'holds it.' % ', '.join(html.escape(descriptions.get(t, t)) for t in module))
+    others = [descriptions.get(tag, tag) for tag in tags if tag not in led]
     if others:
         text += (' A finding about %s does not change the screen: open the screen that holds the field from '
                  'the navigator.' % ', '.join(html.escape(x) for x in others))
     return text + '</p>'
 
 
-def di_page(code, tags, leads, descriptions, bodies, all_literals):
+def quoted(messages, intro):
+    """The messages as the page quotes them, or that none is raised."""
+    if not messages:
+        return [NOTHING_RAISED]
+    parts = ['<p>%s</p>' % intro] + ['<p class="message">%s</p>' % m for m in messages]
+    if any(texts.FIELD in m for m in messages):
+        parts.append(FIELD_NOTE)
+    return parts
+
+
+def di_page(code, tags, leads, descriptions, followed):
     own = texts.CODES.get(code, {})
     if own.get('never'):
         parts = ['<h1>Edit code %s</h1>' % html.escape(code)]
-        messages = rule_messages(code, bodies, all_literals)
-        if messages:
-            parts.append('<p>The lodgment rules word it as:</p>')
-            parts += ['<p class="message">%s</p>' % html.escape(m) for m in messages]
+        parts += quoted(messages_of(code, followed), 'The lodgment rules word it as:')
         parts.append('<p>%s</p>' % html.escape(own['about']))
         parts.append('<p>If a finding with this code is listed, it does not come from this module\'s checks of '
                      'the DI form.</p>')
         return page(code, '\n'.join(parts))
-    messages = own.get('messages') or [html.escape(m) for m in rule_messages(code, bodies, all_literals)]
+    messages = own.get('messages') or messages_of(code, followed)
     parts = ['<h1>Edit code %s</h1>' % html.escape(code)]
     parts.append('<p>The Validation screen lists it as:</p>')
     parts += ['<p class="message">%s</p>' % m for m in messages]
-    if any('<i>field</i>' in m for m in messages):
+    if any(texts.FIELD in m for m in messages):
         parts.append('<p>where <i>field</i> is the name of the field in the tax office\'s lodgment rules (the '
                      'first column below).</p>')
     if any('<i>tag</i>' in m for m in messages):
@@ -160,8 +163,9 @@ def di_page(code, tags, leads, descriptions, bodies, all_literals):
         parts.append('<p>%s</p>' % html.escape(own['fix']))
     sources = {texts.FIELDS.get(t, (texts.SCREEN,))[0] for t in tags}
     from_hub = texts.HUB in sources or own.get('hub', False)
-    if texts.SCREEN in sources or not tags:
-        parts.append(navigation_text(leads, tags, descriptions, from_hub))
+    navigation = navigation_text(leads, tags, descriptions, from_hub)
+    if navigation:
+        parts.append(navigation)
     if from_hub:
         parts.append('<p class="hub">%s</p>' % html.escape(texts.HUB_NOTE))
     if sources == {texts.MODULE}:
@@ -171,12 +175,9 @@ def di_page(code, tags, leads, descriptions, bodies, all_literals):
     return page(code, '\n'.join(parts))
 
 
-def table_page(code, bodies, all_literals):
-    messages = rule_messages(code, bodies, all_literals)
+def table_page(code, followed):
     parts = ['<h1>Edit code %s</h1>' % html.escape(code)]
-    if messages:
-        parts.append('<p>The lodgment rules word it as:</p>')
-        parts += ['<p class="message">%s</p>' % html.escape(m) for m in messages]
+    parts += quoted(messages_of(code, followed), 'The lodgment rules word it as:')
     parts.append('<p>This edit code belongs to the tax office\'s lodgment rules for other forms and schedules. '
                  'The checks of a DI return do not raise it.</p>')
     return page(code, '\n'.join(parts))
@@ -208,8 +209,7 @@ def main():
         if name.endswith('.cpp'):
             with open(os.path.join(rules_dir, name), encoding='latin-1') as f:
                 sources.append(f.read())
-    bodies = rule_bodies(sources)
-    all_literals = [t for text in sources for t in literals(text)]
+    followed = rules.rule_messages(sources)
 
     os.makedirs(out_dir, exist_ok=True)
     for name in os.listdir(out_dir):
@@ -222,10 +222,10 @@ def main():
 
     pages = {}
     for code, tags, leads in di:
-        pages.setdefault(topic_of(code), di_page(code, tags, leads, descriptions, bodies, all_literals))
+        pages.setdefault(topic_of(code), di_page(code, tags, leads, descriptions, followed))
     for code in table:
         if code and code[0] in 'VM':
-            pages.setdefault(topic_of(code), table_page(code, bodies, all_literals))
+            pages.setdefault(topic_of(code), table_page(code, followed))
     for topic, text in sorted(pages.items()):
         if topic in files:
             continue
