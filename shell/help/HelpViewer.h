@@ -11,6 +11,12 @@
 // stays usable: the help window becomes a window of that dialog, which its
 // modality does not block, and stands beside it; when the dialog closes the
 // help window goes to the next modal window, or stands alone again.
+//
+// Each topic asked for from outside places the window again for the window
+// it is asked from (HelpPlacement.h), so that it does not hide what it
+// explains, until the user moves or resizes it: from then on it stays where
+// the user put it. A page whose bytes do not read as text gives the same box
+// as a help file that cannot be read, and the page shown stays.
 #pragma once
 
 #include <QPointer>
@@ -80,16 +86,28 @@ class THelpViewer : public QWidget {
   // The open help file read again when it changed on disk; false, after the
   // box, when it cannot be read.
   bool FileStillReadable();
-  // The topic's page in the help file; false, after the box, when it is not
-  // there.
+  // The failure's text when the page is not in the help file or does not
+  // read as text; empty when it can be shown.
+  std::string PageError(const std::string &name, const std::string &address) const;
+  // The topic's page in the help file; false, after the box, when it cannot
+  // be shown.
   bool TopicReadable(const std::string &name);
-  // Joins the active modal window (placed beside it), or stands alone.
+  // Joins the active modal window, or stands alone.
   void FollowModalWindow();
-  void SetHost(QWidget *host, bool placeBeside);
+  void SetHost(QWidget *host);
+  // Beside the modal window it belongs to, or clear of the main window's
+  // menu bar, navigator and focused control; not once the user moved or
+  // resized it.
+  void Place();
+  // The window no longer stands where it was last put here.
+  bool MovedByUser();
 
   std::unique_ptr<TChmFile> FFile;
   QPointer<QWidget> FHost;
   QRect FOwnGeometry;  // where the window stood alone
+  QRect FPlaced;       // the frame's position and the size it was last given here
+  bool FMovedByUser = false;
+  bool FNewFile = false;  // the history still holds the pages of the file before
   THelpBrowser *FBrowser = nullptr;
   QToolButton *FBack = nullptr;
   QToolButton *FForward = nullptr;
