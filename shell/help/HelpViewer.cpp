@@ -167,7 +167,7 @@ std::string THelpViewer::OpenFile(const std::string &helpFile, bool keepHistory)
   return {};
 }
 
-std::string THelpViewer::ShowAddress(const std::string &address) {
+std::string THelpViewer::ShowAddress(const std::string &address, const QWidget *askedFrom) {
   std::string HelpFile, Topic;
   SplitTopicAddress(address, HelpFile, Topic);
   if (std::string Error = OpenFile(HelpFile); !Error.empty()) return Error;
@@ -181,7 +181,7 @@ std::string THelpViewer::ShowAddress(const std::string &address) {
   }
   FBrowser->setSource(TopicUrl(Name), QTextDocument::HtmlResource);
   FollowModalWindow();
-  Place();
+  Place(askedFrom);
   show();
   setWindowState(windowState() & ~Qt::WindowMinimized);
   raise();
@@ -215,9 +215,9 @@ bool THelpViewer::MovedByUser() {
   return FMovedByUser;
 }
 
-void THelpViewer::Place() {
+void THelpViewer::Place(const QWidget *askedFrom) {
   if (MovedByUser()) return;
-  QWidget *For = FHost ? FHost.data() : QApplication::activeWindow();
+  const QWidget *For = FHost ? FHost.data() : askedFrom ? askedFrom->window() : QApplication::activeWindow();
   if (For && For->windowType() == Qt::Popup && For->parentWidget()) For = For->parentWidget()->window();
   if (!For || For == this) return;  // F1 in the help window itself: it stays
   const QScreen *Screen = For->screen() ? For->screen() : QApplication::primaryScreen();

@@ -61,8 +61,9 @@ class THelpViewer : public QWidget {
 
   // Shows the topic of an address "<help file>::/<topic>" (or the help file
   // alone: its default topic) and brings the window to the front. Answers
-  // an error text, empty when the topic is shown.
-  std::string ShowAddress(const std::string &address);
+  // an error text, empty when the topic is shown. askedFrom: the control F1
+  // was pressed in, when it was (the active window may be none then).
+  std::string ShowAddress(const std::string &address, const QWidget *askedFrom = nullptr);
 
   // The topic shown ("/Front_page.htm"); empty before the first.
   std::string ShownTopic() const;
@@ -98,7 +99,7 @@ class THelpViewer : public QWidget {
   // Beside the modal window it belongs to, or clear of the main window's
   // menu bar, navigator and focused control; not once the user moved or
   // resized it.
-  void Place();
+  void Place(const QWidget *askedFrom);
   // The window no longer stands where it was last put here.
   bool MovedByUser();
 

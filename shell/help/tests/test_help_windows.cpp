@@ -133,7 +133,9 @@ TEST_F(HelpWindowsTest, F1OnEveryNavigatorButtonShowsTheShownScreensTopic) {
 // F1 in fields of the main window at several places on two screens, and in
 // a date edit's calendar: the help window stands beside the main window
 // where the screen has room, else clear of its menu bar, its navigator and
-// the field (and the calendar). Once the user moved it, it stays there.
+// the field (and the calendar). Without a window manager no window may be
+// active: F1 goes to the window under the pointer, with no field focused.
+// Once the user moved the help window, it stays there.
 TEST_F(HelpWindowsTest, F1FromTheMainWindowLeavesItsMenuNavigatorAndFieldInSight) {
   test::WriteExampleReturn(Home.DataDir() + "/123.FRM");
   test::THubStandIn hub(Home);
@@ -155,6 +157,7 @@ TEST_F(HelpWindowsTest, F1FromTheMainWindowLeavesItsMenuNavigatorAndFieldInSight
     QWidget *Field;
     bool Calendar, Beside;
   } Cases[] = {
+      {"no window active", {240, 232, 800, 560}, nullptr, false, false},
       {"centred, at the top", {240, 232, 800, 560}, Client->ebEIN, false, false},
       {"centred, at the bottom", {240, 232, 800, 560}, Client->ebLatestPurchaseDate, false, false},
       {"centred, in the calendar", {240, 232, 800, 560}, Client->ebDeclarationDate, true, false},
@@ -165,9 +168,9 @@ TEST_F(HelpWindowsTest, F1FromTheMainWindowLeavesItsMenuNavigatorAndFieldInSight
   for (const auto &C : Cases) {
     fm.setGeometry(C.Window);
     Settle();
-    QApplication::setActiveWindow(&fm);
-    C.Field->setFocus();
-    QWidget *Target = C.Field;
+    QApplication::setActiveWindow(C.Field ? &fm : nullptr);
+    QWidget *Target = C.Field ? C.Field : &fm;
+    Target->setFocus();
     QRect Calendar;
     if (C.Calendar) {
       QTest::keyClick(C.Field, Qt::Key_Down, Qt::AltModifier);
@@ -184,7 +187,7 @@ TEST_F(HelpWindowsTest, F1FromTheMainWindowLeavesItsMenuNavigatorAndFieldInSight
     EXPECT_TRUE(fm.screen()->availableGeometry().contains(Help)) << C.Name;
     const std::pair<const char *, QRect> Kept[] = {{"menu bar", OnScreen(fm.menuBar())},
                                                   {"navigator", OnScreen(fm.pnlNavigator)},
-                                                  {"field", OnScreen(C.Field)},
+                                                  {"field", C.Field ? OnScreen(C.Field) : QRect()},
                                                   {"calendar", Calendar}};
     for (const auto &[What, Rect] : Kept) EXPECT_FALSE(Help.intersects(Rect)) << C.Name << ": " << What;
     if (C.Beside) {
