@@ -49,6 +49,26 @@ void SetField(std::string &Bytes, uint64_t At, int Width, uint64_t Value) {
   for (int I = 0; I < Width; ++I) Bytes[At + I] = static_cast<char>(Value >> (8 * I));
 }
 
+// A help file compiled in src from the pages given (names and texts), the
+// first its default topic; answers its path.
+std::string CompileHelp(const QString &src, const std::string &title,
+                        const std::vector<std::pair<std::string, std::string>> &pages) {
+  QDir().mkpath(src);
+  const std::string Dir = src.toStdString();
+  std::string Files;
+  for (const auto &[Name, Text] : pages) {
+    std::ofstream(Dir + "/" + Name) << Text;
+    Files += Name + "\n";
+  }
+  std::ofstream(Dir + "/p.hhp") << "[OPTIONS]\nCompiled file=help.chm\nDefault topic=" << pages.front().first
+                                << "\nDisplay compile progress=No\nTitle=" << title << "\n\n[FILES]\n" << Files;
+  QProcess Chmcmd;
+  Chmcmd.setWorkingDirectory(src);
+  Chmcmd.start(ZM_CHMCMD, {"p.hhp"});
+  Chmcmd.waitForFinished(30000);
+  return Dir + "/help.chm";
+}
+
 // Where the header and the tables lie in a valid help file; the objects are
 // found through chmlib itself.
 struct TLayout {
@@ -85,19 +105,10 @@ class BrokenHelpFileTest : public ::testing::Test {
     static char *Argv[] = {Name, nullptr};
     if (!qApp) new QApplication(Argc, Argv);
     Dir = new QTemporaryDir;
-    const QString Src = Dir->filePath("src");
-    QDir().mkpath(Src);
-    std::ofstream(Src.toStdString() + "/Front_page.htm")
-        << "<html><head><title>Front</title></head><body><h1>Front</h1>" << std::string(3000, 'x')
-        << "</body></html>";
-    std::ofstream(Src.toStdString() + "/p.hhp") << "[OPTIONS]\nCompiled file=valid.chm\nDefault topic=Front_page.htm\n"
-                                                   "Display compile progress=No\nTitle=Valid\n\n[FILES]\n"
-                                                   "Front_page.htm\n";
-    QProcess Chmcmd;
-    Chmcmd.setWorkingDirectory(Src);
-    Chmcmd.start(ZM_CHMCMD, {"p.hhp"});
-    Chmcmd.waitForFinished(30000);
-    Valid = new std::string(Src.toStdString() + "/valid.chm");
+    Valid = new std::string(CompileHelp(
+        Dir->filePath("src"), "Valid",
+        {{"Front_page.htm",
+          "<html><head><title>Front</title></head><body><h1>Front</h1>" + std::string(3000, 'x') + "</body></html>"}}));
   }
 
   static void TearDownTestSuite() {
@@ -255,21 +266,11 @@ TEST_F(BrokenHelpFileTest, APageReadsAsTextUnlessItHoldsControlCharacters) {
 // and leaves the front page shown: a topic asked for from outside (first
 // thing after the file was replaced), Back, Forward and a link.
 TEST_F(BrokenHelpFileTest, APageThatReadsAsBinaryIsReportedAndThePageShownStays) {
-  const QString Src = Dir->filePath("twopages");
-  QDir().mkpath(Src);
-  std::ofstream(Src.toStdString() + "/Front_page.htm")
-      << "<html><head><title>Front</title></head><body><h1>Front</h1></body></html>";
-  std::ofstream(Src.toStdString() + "/V0003.htm")
-      << "<html><head><title>Code V3</title></head><body><h1>Code V3</h1>" << std::string(1500, 'v')
-      << "</body></html>";
-  std::ofstream(Src.toStdString() + "/p.hhp") << "[OPTIONS]\nCompiled file=two.chm\nDefault topic=Front_page.htm\n"
-                                                 "Display compile progress=No\nTitle=Two\n\n[FILES]\n"
-                                                 "Front_page.htm\nV0003.htm\n";
-  QProcess Chmcmd;
-  Chmcmd.setWorkingDirectory(Src);
-  Chmcmd.start(ZM_CHMCMD, {"p.hhp"});
-  Chmcmd.waitForFinished(30000);
-  const std::string Good = ReadBytes(Src.toStdString() + "/two.chm");
+  const std::string Good = ReadBytes(CompileHelp(
+      Dir->filePath("twopages"), "Two",
+      {{"Front_page.htm", "<html><head><title>Front</title></head><body><h1>Front</h1></body></html>"},
+       {"V0003.htm", "<html><head><title>Code V3</title></head><body><h1>Code V3</h1>" + std::string(1500, 'v') +
+                         "</body></html>"}}));
   // The entry: the name's length, the name, then its section (1, the
   // compressed one), start and length.
   const std::string Name = "/V0003.htm";

@@ -86,15 +86,23 @@ class HelpWindowsTest : public test::TModuleTest {
     THelpViewer *V = Viewer();
     return V && V->isVisible() ? V->ShownTopic() : std::string();
   }
+  // The main window on an example return, shown, with the program's help.
+  std::unique_ptr<TfmMain> OpenMainWindow() {
+    test::WriteExampleReturn(Home.DataDir() + "/123.FRM");
+    Hub = std::make_unique<test::THubStandIn>(Home);
+    auto Main = std::make_unique<TfmMain>(std::vector<std::string>{"RETURN=123", "DIR=" + Home.DataDir()},
+                                          MakeMainWindowParts());
+    InitHelp(ZM_HELP_FILE);
+    Main->show();
+    Settle();
+    return Main;
+  }
+  std::unique_ptr<test::THubStandIn> Hub;
 };
 
 TEST_F(HelpWindowsTest, F1OnEveryNavigatorButtonShowsTheShownScreensTopic) {
-  test::WriteExampleReturn(Home.DataDir() + "/123.FRM");
-  test::THubStandIn hub(Home);
-  TfmMain fm({"RETURN=123", "DIR=" + Home.DataDir()}, MakeMainWindowParts());
-  InitHelp(ZM_HELP_FILE);
-  fm.show();
-  Settle();
+  const std::unique_ptr<TfmMain> Main = OpenMainWindow();
+  TfmMain &fm = *Main;
   ASSERT_FALSE(fm.StartupFailed);
   fm.btnDocManager->show();
   QWidget *Buttons[] = {fm.btnSpecificHelp, fm.btnVErrors, fm.btnSave, fm.btnDocManager};
@@ -137,12 +145,8 @@ TEST_F(HelpWindowsTest, F1OnEveryNavigatorButtonShowsTheShownScreensTopic) {
 // active: F1 goes to the window under the pointer, with no field focused.
 // Once the user moved the help window, it stays there.
 TEST_F(HelpWindowsTest, F1FromTheMainWindowLeavesItsMenuNavigatorAndFieldInSight) {
-  test::WriteExampleReturn(Home.DataDir() + "/123.FRM");
-  test::THubStandIn hub(Home);
-  TfmMain fm({"RETURN=123", "DIR=" + Home.DataDir()}, MakeMainWindowParts());
-  InitHelp(ZM_HELP_FILE);
-  fm.show();
-  Settle();
+  const std::unique_ptr<TfmMain> Main = OpenMainWindow();
+  TfmMain &fm = *Main;
   ASSERT_FALSE(fm.StartupFailed);
   fm.Parts.Screens->ShowScreen(fm, 0);
   Settle();
