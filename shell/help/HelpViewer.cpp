@@ -196,22 +196,32 @@ void THelpViewer::FollowModalWindow() {
 
 void THelpViewer::SetHost(QWidget *host) {
   if (host == FHost) return;
-  if (FHost) FHost->removeEventFilter(this);
-  else FOwnGeometry = geometry();
+  const QRect Was(pos(), size());
   const bool Visible = isVisible();
-  const bool Keep = MovedByUser();
-  const QRect Was = geometry();
+  if (FHost) FHost->removeEventFilter(this);
+  else FOwnGeometry = Visible ? Was : QRect();
+  const bool Keep = MovedByUser() || FOwnGeometry.isNull();
   // A window whose parent is the modal window is not blocked by it.
   setParent(host, Qt::Window);
   FHost = host;
   if (host) host->installEventFilter(this);
-  setGeometry(Keep || host ? Was : FOwnGeometry);
-  if (!Keep) FPlaced = {pos(), size()};
+  PutAt(Keep || host ? Was : FOwnGeometry);
   if (Visible) show();
 }
 
+void THelpViewer::PutAt(const QRect &place) {
+  resize(place.size());
+  move(place.topLeft());  // the frame's position
+  FPlaced = {pos(), size()};
+}
+
 bool THelpViewer::MovedByUser() {
-  if (!FPlaced.isNull() && FPlaced != QRect(pos(), size())) FMovedByUser = true;
+  if (FPlaced.isNull()) return FMovedByUser;
+  // A window manager that maps the window again (it joined or left a modal
+  // window) may put its inside where its frame was asked: not the user's.
+  const QMargins Frame = FrameOf(this);
+  const QPoint At = pos(), InsideAt = At + QPoint(Frame.left(), Frame.top());
+  if (size() != FPlaced.size() || (At != FPlaced.topLeft() && InsideAt != FPlaced.topLeft())) FMovedByUser = true;
   return FMovedByUser;
 }
 
@@ -229,9 +239,7 @@ void THelpViewer::Place(const QWidget *askedFrom) {
   const QSize Wanted = DefaultSize.grownBy(Frame);
   const QRect Place = FHost ? HelpPlaceBeside(For->frameGeometry(), Area, Wanted, OpenPartOf(For))
                             : HelpPlaceClear(For->frameGeometry(), Area, Wanted, KeepClearOf(For), FocusedField(this));
-  resize(Place.size().shrunkBy(Frame));
-  move(Place.topLeft());  // the frame's position
-  FPlaced = {pos(), size()};
+  PutAt({Place.topLeft(), Place.size().shrunkBy(Frame)});
 }
 
 bool THelpViewer::eventFilter(QObject *watched, QEvent *event) {

@@ -102,11 +102,16 @@ class THelpViewer : public QWidget {
   void Place(const QWidget *askedFrom);
   // The window no longer stands where it was last put here.
   bool MovedByUser();
+  // The frame to the place's position, the inside to its size; a window
+  // manager's title bar so stays where the frame was.
+  void PutAt(const QRect &place);
 
   std::unique_ptr<TChmFile> FFile;
   QPointer<QWidget> FHost;
-  QRect FOwnGeometry;  // where the window stood alone
-  QRect FPlaced;       // the frame's position and the size it was last given here
+  // The frame's position and the inside's size: where the window stood
+  // alone (none when it was not shown then), and where it was last put here.
+  QRect FOwnGeometry;
+  QRect FPlaced;
   bool FMovedByUser = false;
   bool FNewFile = false;  // the history still holds the pages of the file before
   THelpBrowser *FBrowser = nullptr;

@@ -200,9 +200,22 @@ TEST_F(HelpWindowsTest, F1FromTheMainWindowLeavesItsMenuNavigatorAndFieldInSight
     if (QApplication::activePopupWidget()) QApplication::activePopupWidget()->close();
   }
 
+  // A window manager that maps the help window again (after it left a
+  // modal window) may put its inside where its frame was: F1 still places
+  // it, here back on the first screen.
+  THelpViewer *V = Viewer();
+  V->windowHandle()->setPosition(V->pos());
+  Settle();
+  fm.setGeometry(Cases[1].Window);
+  Settle();
+  QApplication::setActiveWindow(&fm);
+  Client->ebEIN->setFocus();
+  QTest::keyClick(Client->ebEIN, Qt::Key_F1);
+  Settle();
+  EXPECT_TRUE(fm.screen()->availableGeometry().contains(V->frameGeometry()));
+
   // Moved and resized as the window system does it for the user: F1 from
   // another field leaves it there.
-  THelpViewer *V = Viewer();
   V->windowHandle()->setFramePosition(QPoint(Second.left() + 20, 30));
   V->windowHandle()->resize(500, 400);
   Settle();
@@ -230,6 +243,7 @@ TEST_F(HelpWindowsTest, HelpFromAModalDialogTakesClicksClosesAndStandsBesideIt) 
     QWidget *Host = nullptr, *HostAfterDialog = nullptr;
     std::string Topic, AfterBack, AfterReopen;
     bool Covers = true, ClosedWhileModal = false;
+    QRect BesidePreview;
   } Seen;
   QTimer::singleShot(0, &Preview, [&] {
     QTimer::singleShot(0, &Dialog, [&] {
@@ -256,6 +270,7 @@ TEST_F(HelpWindowsTest, HelpFromAModalDialogTakesClicksClosesAndStandsBesideIt) 
     });
     Dialog.exec();
     Seen.HostAfterDialog = Viewer() ? Viewer()->Host() : nullptr;
+    if (Viewer()) Seen.BesidePreview = Viewer()->frameGeometry();
     Preview.reject();
   });
   Preview.exec();
@@ -270,6 +285,9 @@ TEST_F(HelpWindowsTest, HelpFromAModalDialogTakesClicksClosesAndStandsBesideIt) 
   ASSERT_NE(Viewer(), nullptr);  // neither dialog took the help window along
   EXPECT_EQ(Viewer()->Host(), nullptr);
   EXPECT_TRUE(Viewer()->isVisible());
+  // It never stood alone before: it stays where it stood, not at the
+  // screen's corner.
+  EXPECT_EQ(Viewer()->frameGeometry(), Seen.BesidePreview);
   ShowHelpContext(0);
   EXPECT_EQ(Shown(), "/Front_page.htm");
 }
