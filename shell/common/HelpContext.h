@@ -25,6 +25,12 @@ inline constexpr const char *HelpMayCoverProperty = "zmHelpMayCover";
 
 inline void SetHelpMayCover(QWidget *widget) { widget->setProperty(HelpMayCoverProperty, true); }
 
+// A part of a window the help window never stands over (the main window's
+// menu bar and navigator), besides the control that has the focus.
+inline constexpr const char *HelpKeepClearProperty = "zmHelpKeepClear";
+
+inline void SetHelpKeepClear(QWidget *widget) { widget->setProperty(HelpKeepClearProperty, true); }
+
 // Held by the control as a child object, so it lives as long as the control.
 class THelpContextResolver : public QObject {
  public:

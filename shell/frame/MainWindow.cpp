@@ -150,6 +150,10 @@ void TfmMain::CreateControls() {
   connect(btnVErrors, &QPushButton::clicked, this, [this] { btnVErrorsClick(); });
   connect(btnDocManager, &QToolButton::clicked, this, [this] { btnDocManagerClick(); });
 
+  // Help stands clear of the menu bar and the navigator.
+  SetHelpKeepClear(menuBar());
+  SetHelpKeepClear(pnlNavigator);
+
   // F1 on a navigator button: the help of the shown screen (at the time).
   for (QWidget *button : {static_cast<QWidget *>(btnSpecificHelp), static_cast<QWidget *>(btnVErrors),
                           static_cast<QWidget *>(btnSave), static_cast<QWidget *>(btnDocManager)})

@@ -56,7 +56,7 @@ void THelpSystem::SetCallbacks(TCallback context, TCallback popup) {
 
 std::string THelpSystem::Display(const std::string &address) {
   if (!FViewer) FViewer = new THelpViewer;
-  return FViewer->ShowAddress(address);
+  return FViewer->ShowAddress(address, FAskedFrom);
 }
 
 void THelpSystem::ShowTopic(const std::string &topic) {
@@ -80,7 +80,9 @@ bool THelpSystem::eventFilter(QObject *watched, QEvent *event) {
   const QWidget *Target = QApplication::focusWidget();
   if (!Target) Target = static_cast<QWidget *>(watched);
   const int32_t Context = HelpContextOf(Target);
+  FAskedFrom = Target;
   if (FContext) FContext(Context);
+  FAskedFrom = nullptr;
   return true;
 }
 

@@ -44,6 +44,7 @@ class THelpSystem : public QObject {
  private:
   std::string FHelpFile;
   TCallback FContext, FPopup;
+  QPointer<const QWidget> FAskedFrom;  // the control F1 was pressed in, while it is served
   // Owned here; while it belongs to a modal window, that window's end would
   // take it along, which the guard notices.
   QPointer<THelpViewer> FViewer;

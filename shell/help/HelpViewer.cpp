@@ -14,6 +14,7 @@
 #include "platform/ShellExecute.h"
 #include "shell/common/HelpContext.h"
 #include "shell/help/ChmFile.h"
+#include "shell/help/HelpPageText.h"
 #include "shell/help/HelpPlacement.h"
 
 namespace zm {
@@ -22,6 +23,7 @@ namespace {
 
 constexpr const char *Scheme = "chm";
 constexpr const char *UntitledCaption = "Help";
+constexpr QSize DefaultSize(760, 560);
 
 QUrl TopicUrl(const std::string &normalName) {
   QUrl Url;
@@ -30,13 +32,40 @@ QUrl TopicUrl(const std::string &normalName) {
   return Url;
 }
 
+QRect OnScreen(const QWidget *widget) { return {widget->mapToGlobal(QPoint(0, 0)), widget->size()}; }
+
 // The part of the window that holds no control, on the screen; empty when
 // the window names none.
 QRect OpenPartOf(const QWidget *window) {
   for (const QWidget *Part : window->findChildren<QWidget *>())
-    if (Part->isVisible() && Part->property(HelpMayCoverProperty).toBool())
-      return {Part->mapToGlobal(QPoint(0, 0)), Part->size()};
+    if (Part->isVisible() && Part->property(HelpMayCoverProperty).toBool()) return OnScreen(Part);
   return {};
+}
+
+// The window's parts the help window never covers, on the screen.
+std::vector<QRect> KeepClearOf(const QWidget *window) {
+  std::vector<QRect> Parts;
+  for (const QWidget *Part : window->findChildren<QWidget *>())
+    if (Part->isVisible() && Part->property(HelpKeepClearProperty).toBool()) Parts.push_back(OnScreen(Part));
+  return Parts;
+}
+
+// The control that has the focus, on the screen; with a popup open (a date
+// edit's calendar), the popup and the control it drops from.
+QRect FocusedField(const QWidget *helpWindow) {
+  if (const QWidget *Popup = QApplication::activePopupWidget()) {
+    const QWidget *From = Popup->parentWidget();
+    return From ? Popup->frameGeometry().united(OnScreen(From)) : Popup->frameGeometry();
+  }
+  const QWidget *Focus = QApplication::focusWidget();
+  return Focus && Focus->window() != helpWindow ? OnScreen(Focus) : QRect();
+}
+
+// What a window manager adds around the window's inside.
+QMargins FrameOf(const QWidget *window) {
+  const QRect Frame = window->frameGeometry(), Inside = window->geometry();
+  return {Inside.left() - Frame.left(), Inside.top() - Frame.top(), Frame.right() - Inside.right(),
+          Frame.bottom() - Inside.bottom()};
 }
 
 }  // namespace
@@ -71,7 +100,7 @@ QVariant THelpBrowser::loadResource(int type, const QUrl &name) {
   const QByteArray Data(Bytes->data(), static_cast<qsizetype>(Bytes->size()));
   if (type == QTextDocument::ImageResource) return QImage::fromData(Data);
   if (type == QTextDocument::HtmlResource || type == QTextDocument::StyleSheetResource)
-    return QString::fromLatin1(Data);
+    return ReadsAsText(*Bytes) ? QVariant(QString::fromLatin1(Data)) : QVariant();
   return Data;
 }
 
@@ -92,7 +121,7 @@ void THelpBrowser::keyPressEvent(QKeyEvent *event) {
 
 THelpViewer::THelpViewer() {
   setWindowTitle(UntitledCaption);
-  resize(760, 560);
+  resize(DefaultSize);
   FBack = new QToolButton;
   FBack->setText("Back");
   FBack->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
@@ -128,10 +157,9 @@ std::string THelpViewer::OpenFile(const std::string &helpFile, bool keepHistory)
   auto File = std::make_unique<TChmFile>(helpFile);
   if (!File->IsOpen()) return "The help file \"" + helpFile + "\" cannot be read.";
   FBrowser->SetFile(nullptr);
-  if (!keepHistory) {
-    FBrowser->clearHistory();
-    FBrowser->clear();
-  }
+  // The history goes with the first page shown from the new file: until
+  // then the page shown stays.
+  FNewFile = !keepHistory;
   FFile = std::move(File);
   FBrowser->SetFile(FFile.get());
   const std::string Title = FFile->Title();
@@ -139,16 +167,21 @@ std::string THelpViewer::OpenFile(const std::string &helpFile, bool keepHistory)
   return {};
 }
 
-std::string THelpViewer::ShowAddress(const std::string &address) {
+std::string THelpViewer::ShowAddress(const std::string &address, const QWidget *askedFrom) {
   std::string HelpFile, Topic;
   SplitTopicAddress(address, HelpFile, Topic);
   if (std::string Error = OpenFile(HelpFile); !Error.empty()) return Error;
   if (Topic.empty()) Topic = FFile->DefaultTopic();
   const std::string Name = TChmFile::NormalName(Topic);
-  if (Name.empty() || !FFile->Read(Name))
-    return "The help topic \"" + address + "\" is not in the help file or cannot be read.";
+  if (std::string Error = PageError(Name, address); !Error.empty()) return Error;
+  if (FNewFile) {
+    FBrowser->clearHistory();
+    FBrowser->clear();
+    FNewFile = false;
+  }
   FBrowser->setSource(TopicUrl(Name), QTextDocument::HtmlResource);
   FollowModalWindow();
+  Place(askedFrom);
   show();
   setWindowState(windowState() & ~Qt::WindowMinimized);
   raise();
@@ -158,32 +191,55 @@ std::string THelpViewer::ShowAddress(const std::string &address) {
 
 void THelpViewer::FollowModalWindow() {
   QWidget *Modal = QApplication::activeModalWidget();
-  SetHost(Modal != this ? Modal : nullptr, true);
+  SetHost(Modal != this ? Modal : nullptr);
 }
 
-void THelpViewer::SetHost(QWidget *host, bool placeBeside) {
+void THelpViewer::SetHost(QWidget *host) {
   if (host == FHost) return;
-  if (FHost) FHost->removeEventFilter(this);
-  else FOwnGeometry = geometry();
+  const QRect Was(pos(), size());
   const bool Visible = isVisible();
+  if (FHost) FHost->removeEventFilter(this);
+  else FOwnGeometry = Visible ? Was : QRect();
+  const bool Keep = MovedByUser() || FOwnGeometry.isNull();
   // A window whose parent is the modal window is not blocked by it.
   setParent(host, Qt::Window);
   FHost = host;
-  if (host) {
-    host->installEventFilter(this);
-    if (placeBeside) {
-      const QScreen *Screen = host->screen() ? host->screen() : QApplication::primaryScreen();
-      const QRect Area = Screen ? Screen->availableGeometry() : QRect(host->frameGeometry());
-      const QRect Place = HelpPlaceBeside(host->frameGeometry(), Area, size(), OpenPartOf(host));
-      // The position is the frame's, so that a window manager's title bar
-      // stays inside the place too.
-      resize(Place.size());
-      move(Place.topLeft());
-    }
-  } else {
-    setGeometry(FOwnGeometry);
-  }
+  if (host) host->installEventFilter(this);
+  PutAt(Keep || host ? Was : FOwnGeometry);
   if (Visible) show();
+}
+
+void THelpViewer::PutAt(const QRect &place) {
+  resize(place.size());
+  move(place.topLeft());  // the frame's position
+  FPlaced = {pos(), size()};
+}
+
+bool THelpViewer::MovedByUser() {
+  if (FPlaced.isNull()) return FMovedByUser;
+  // A window manager that maps the window again (it joined or left a modal
+  // window) may put its inside where its frame was asked: not the user's.
+  const QMargins Frame = FrameOf(this);
+  const QPoint At = pos(), InsideAt = At + QPoint(Frame.left(), Frame.top());
+  if (size() != FPlaced.size() || (At != FPlaced.topLeft() && InsideAt != FPlaced.topLeft())) FMovedByUser = true;
+  return FMovedByUser;
+}
+
+void THelpViewer::Place(const QWidget *askedFrom) {
+  if (MovedByUser()) return;
+  const QWidget *For = FHost ? FHost.data() : askedFrom ? askedFrom->window() : QApplication::activeWindow();
+  if (For && For->windowType() == Qt::Popup && For->parentWidget()) For = For->parentWidget()->window();
+  if (!For || For == this) return;  // F1 in the help window itself: it stays
+  const QScreen *Screen = For->screen() ? For->screen() : QApplication::primaryScreen();
+  const QRect Area = Screen ? Screen->availableGeometry() : For->frameGeometry();
+  // The window manager's frame stays inside the place too; before the help
+  // window was first shown its frame is taken to be the other window's.
+  const QMargins Own = FrameOf(this);
+  const QMargins Frame = isVisible() && !Own.isNull() ? Own : FrameOf(For);
+  const QSize Wanted = DefaultSize.grownBy(Frame);
+  const QRect Place = FHost ? HelpPlaceBeside(For->frameGeometry(), Area, Wanted, OpenPartOf(For))
+                            : HelpPlaceClear(For->frameGeometry(), Area, Wanted, KeepClearOf(For), FocusedField(this));
+  PutAt({Place.topLeft(), Place.size().shrunkBy(Frame)});
 }
 
 bool THelpViewer::eventFilter(QObject *watched, QEvent *event) {
@@ -191,7 +247,7 @@ bool THelpViewer::eventFilter(QObject *watched, QEvent *event) {
   // taken along, for the next modal window or to stand alone.
   if (watched == FHost && (event->type() == QEvent::Hide || event->type() == QEvent::Close)) {
     QWidget *Next = QApplication::activeModalWidget();
-    SetHost(Next != FHost && Next != this ? Next : nullptr, false);
+    SetHost(Next != FHost && Next != this ? Next : nullptr);
   }
   return QWidget::eventFilter(watched, event);
 }
@@ -205,10 +261,17 @@ bool THelpViewer::FileStillReadable() {
   return Error.empty();
 }
 
+std::string THelpViewer::PageError(const std::string &name, const std::string &address) const {
+  const std::optional<std::string> Bytes = name.empty() ? std::nullopt : FFile->Read(name);
+  if (!Bytes) return "The help topic \"" + address + "\" is not in the help file or cannot be read.";
+  if (!ReadsAsText(*Bytes)) return "The help file \"" + FFile->Path() + "\" cannot be read.";
+  return {};
+}
+
 bool THelpViewer::TopicReadable(const std::string &name) {
-  if (!name.empty() && FFile->Read(name)) return true;
-  ShowHelpError("The help topic \"" + FFile->Path() + "::" + name + "\" is not in the help file or cannot be read.");
-  return false;
+  const std::string Error = PageError(name, FFile->Path() + "::" + name);
+  if (!Error.empty()) ShowHelpError(Error);
+  return Error.empty();
 }
 
 void THelpViewer::MoveInHistory(THistoryMove move) {

@@ -11,6 +11,12 @@
 // stays usable: the help window becomes a window of that dialog, which its
 // modality does not block, and stands beside it; when the dialog closes the
 // help window goes to the next modal window, or stands alone again.
+//
+// Each topic asked for from outside places the window again for the window
+// it is asked from (HelpPlacement.h), so that it does not hide what it
+// explains, until the user moves or resizes it: from then on it stays where
+// the user put it. A page whose bytes do not read as text gives the same box
+// as a help file that cannot be read, and the page shown stays.
 #pragma once
 
 #include <QPointer>
@@ -55,8 +61,9 @@ class THelpViewer : public QWidget {
 
   // Shows the topic of an address "<help file>::/<topic>" (or the help file
   // alone: its default topic) and brings the window to the front. Answers
-  // an error text, empty when the topic is shown.
-  std::string ShowAddress(const std::string &address);
+  // an error text, empty when the topic is shown. askedFrom: the control F1
+  // was pressed in, when it was (the active window may be none then).
+  std::string ShowAddress(const std::string &address, const QWidget *askedFrom = nullptr);
 
   // The topic shown ("/Front_page.htm"); empty before the first.
   std::string ShownTopic() const;
@@ -80,16 +87,33 @@ class THelpViewer : public QWidget {
   // The open help file read again when it changed on disk; false, after the
   // box, when it cannot be read.
   bool FileStillReadable();
-  // The topic's page in the help file; false, after the box, when it is not
-  // there.
+  // The failure's text when the page is not in the help file or does not
+  // read as text; empty when it can be shown.
+  std::string PageError(const std::string &name, const std::string &address) const;
+  // The topic's page in the help file; false, after the box, when it cannot
+  // be shown.
   bool TopicReadable(const std::string &name);
-  // Joins the active modal window (placed beside it), or stands alone.
+  // Joins the active modal window, or stands alone.
   void FollowModalWindow();
-  void SetHost(QWidget *host, bool placeBeside);
+  void SetHost(QWidget *host);
+  // Beside the modal window it belongs to, or clear of the main window's
+  // menu bar, navigator and focused control; not once the user moved or
+  // resized it.
+  void Place(const QWidget *askedFrom);
+  // The window no longer stands where it was last put here.
+  bool MovedByUser();
+  // The frame to the place's position, the inside to its size; a window
+  // manager's title bar so stays where the frame was.
+  void PutAt(const QRect &place);
 
   std::unique_ptr<TChmFile> FFile;
   QPointer<QWidget> FHost;
-  QRect FOwnGeometry;  // where the window stood alone
+  // The frame's position and the inside's size: where the window stood
+  // alone (none when it was not shown then), and where it was last put here.
+  QRect FOwnGeometry;
+  QRect FPlaced;
+  bool FMovedByUser = false;
+  bool FNewFile = false;  // the history still holds the pages of the file before
   THelpBrowser *FBrowser = nullptr;
   QToolButton *FBack = nullptr;
   QToolButton *FForward = nullptr;

@@ -2,11 +2,15 @@
 // the "cannot be read" box instead of ending the module. The variants are a
 // help file compiled here with one header field set to 0, to its maximum or
 // past the end of the file; data/broken/ holds a file that once made chmlib
-// divide by zero while opening it (its LZX window size is 0).
+// divide by zero while opening it (its LZX window size is 0). A file whose
+// headers are sound but whose page reads as binary bytes gives the same box
+// on every way to the page, and the page shown stays.
 #include <QApplication>
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
 #include <chm_lib.h>
 #include <cstdint>
 #include <filesystem>
@@ -18,6 +22,8 @@
 #include "shell/help/ChmFile.h"
 #include "shell/help/ChmHeaderCheck.h"
 #include "shell/help/HTMLHelp.h"
+#include "shell/help/HelpPageText.h"
+#include "shell/help/HelpViewer.h"
 
 namespace zm {
 namespace {
@@ -41,6 +47,26 @@ uint64_t Field(const std::string &Bytes, uint64_t At, int Width) {
 
 void SetField(std::string &Bytes, uint64_t At, int Width, uint64_t Value) {
   for (int I = 0; I < Width; ++I) Bytes[At + I] = static_cast<char>(Value >> (8 * I));
+}
+
+// A help file compiled in src from the pages given (names and texts), the
+// first its default topic; answers its path.
+std::string CompileHelp(const QString &src, const std::string &title,
+                        const std::vector<std::pair<std::string, std::string>> &pages) {
+  QDir().mkpath(src);
+  const std::string Dir = src.toStdString();
+  std::string Files;
+  for (const auto &[Name, Text] : pages) {
+    std::ofstream(Dir + "/" + Name) << Text;
+    Files += Name + "\n";
+  }
+  std::ofstream(Dir + "/p.hhp") << "[OPTIONS]\nCompiled file=help.chm\nDefault topic=" << pages.front().first
+                                << "\nDisplay compile progress=No\nTitle=" << title << "\n\n[FILES]\n" << Files;
+  QProcess Chmcmd;
+  Chmcmd.setWorkingDirectory(src);
+  Chmcmd.start(ZM_CHMCMD, {"p.hhp"});
+  Chmcmd.waitForFinished(30000);
+  return Dir + "/help.chm";
 }
 
 // Where the header and the tables lie in a valid help file; the objects are
@@ -79,19 +105,10 @@ class BrokenHelpFileTest : public ::testing::Test {
     static char *Argv[] = {Name, nullptr};
     if (!qApp) new QApplication(Argc, Argv);
     Dir = new QTemporaryDir;
-    const QString Src = Dir->filePath("src");
-    QDir().mkpath(Src);
-    std::ofstream(Src.toStdString() + "/Front_page.htm")
-        << "<html><head><title>Front</title></head><body><h1>Front</h1>" << std::string(3000, 'x')
-        << "</body></html>";
-    std::ofstream(Src.toStdString() + "/p.hhp") << "[OPTIONS]\nCompiled file=valid.chm\nDefault topic=Front_page.htm\n"
-                                                   "Display compile progress=No\nTitle=Valid\n\n[FILES]\n"
-                                                   "Front_page.htm\n";
-    QProcess Chmcmd;
-    Chmcmd.setWorkingDirectory(Src);
-    Chmcmd.start(ZM_CHMCMD, {"p.hhp"});
-    Chmcmd.waitForFinished(30000);
-    Valid = new std::string(Src.toStdString() + "/valid.chm");
+    Valid = new std::string(CompileHelp(
+        Dir->filePath("src"), "Valid",
+        {{"Front_page.htm",
+          "<html><head><title>Front</title></head><body><h1>Front</h1>" + std::string(3000, 'x') + "</body></html>"}}));
   }
 
   static void TearDownTestSuite() {
@@ -230,6 +247,71 @@ TEST_F(BrokenHelpFileTest, IndexLoopsAndOutsizedChunksAreRefused) {
     SetField(Variant, L.Directory + 0x10, 4, Size);
     WriteBytes(Path, Variant);
     EXPECT_FALSE(TChmFile(Path).IsOpen()) << Size;
+  }
+}
+
+// The pages are single-byte text: any byte from 0x80 up is a character of
+// it, the control characters other than tab, line feed, form feed and
+// carriage return are not.
+TEST_F(BrokenHelpFileTest, APageReadsAsTextUnlessItHoldsControlCharacters) {
+  EXPECT_TRUE(ReadsAsText("<p>caf\xe9 \x93quoted\x94\t\r\n\f\xff</p>"));
+  EXPECT_TRUE(ReadsAsText(""));
+  for (const char Control : {'\0', '\x01', '\x08', '\x0b', '\x1b', '\x1f', '\x7f'})
+    EXPECT_FALSE(ReadsAsText(std::string("<p>a") + Control + "b</p>")) << int(Control);
+}
+
+// The page V0003.htm's directory entry damaged to lead into the file's
+// compressed data: the headers are sound and the page reads in full, as
+// binary bytes. Each way to it gives the box of a file that cannot be read
+// and leaves the front page shown: a topic asked for from outside (first
+// thing after the file was replaced), Back, Forward and a link.
+TEST_F(BrokenHelpFileTest, APageThatReadsAsBinaryIsReportedAndThePageShownStays) {
+  const std::string Good = ReadBytes(CompileHelp(
+      Dir->filePath("twopages"), "Two",
+      {{"Front_page.htm", "<html><head><title>Front</title></head><body><h1>Front</h1></body></html>"},
+       {"V0003.htm", "<html><head><title>Code V3</title></head><body><h1>Code V3</h1>" + std::string(1500, 'v') +
+                         "</body></html>"}}));
+  // The entry: the name's length, the name, then its section (1, the
+  // compressed one), start and length.
+  const std::string Name = "/V0003.htm";
+  const size_t Entry = Good.find(static_cast<char>(Name.size()) + Name);
+  ASSERT_NE(Entry, std::string::npos);
+  ASSERT_EQ(Good[Entry + 1 + Name.size()], 1);
+  std::string Damaged = Good;
+  Damaged[Entry + 1 + Name.size()] = 0;
+
+  const std::string Path = Dir->filePath("damaged.chm").toStdString();
+  WriteBytes(Path, Damaged);
+  ASSERT_TRUE(ChmHeadersAreSound(Path));
+  const std::optional<std::string> Junk = TChmFile(Path).Read("V0003.htm");
+  ASSERT_TRUE(Junk.has_value()) << "the page reads in full";
+  ASSERT_FALSE(ReadsAsText(*Junk));
+
+  // The history: V0003.htm, the front page (shown), V0003.htm.
+  WriteBytes(Path, Good);
+  InitHelp(Path);
+  ShowHelpContext(99000300);
+  THelpViewer *Viewer = CurrentHelpSystem()->Viewer();
+  emit Viewer->Browser()->anchorClicked(QUrl("Front_page.htm"));
+  emit Viewer->Browser()->anchorClicked(QUrl("V0003.htm"));
+  Viewer->BackButton()->click();
+  ASSERT_EQ(Viewer->ShownTopic(), "/Front_page.htm");
+  ASSERT_TRUE(Dialogs.Shown.empty());
+
+  WriteBytes(Path, Damaged);
+  const std::function<void()> Ways[] = {
+      [] { ShowHelpContext(99000300); },
+      [&] { Viewer->BackButton()->click(); },
+      [&] { QTest::keyClick(Viewer->Browser(), Qt::Key_Right, Qt::AltModifier); },  // forward
+      [&] { emit Viewer->Browser()->anchorClicked(QUrl("V0003.htm")); },
+  };
+  for (size_t I = 0; I < std::size(Ways); ++I) {
+    Dialogs.Shown.clear();
+    Ways[I]();
+    ASSERT_EQ(Dialogs.Shown.size(), 1u) << I;
+    EXPECT_EQ(Dialogs.Shown[0].Text, "The help file \"" + Path + "\" cannot be read.") << I;
+    EXPECT_EQ(Viewer->ShownTopic(), "/Front_page.htm") << I;
+    EXPECT_EQ(Viewer->Browser()->toPlainText(), "Front") << I;
   }
 }
 
