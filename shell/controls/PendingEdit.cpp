@@ -1,6 +1,7 @@
 #include "shell/controls/PendingEdit.h"
 
 #include <QCoreApplication>
+#include <QMenuBar>
 #include <QPointer>
 #include <QWidget>
 
@@ -22,6 +23,12 @@ QEvent::Type TFieldLeftEvent::Type() {
   static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
   return type;
 }
+
+bool LeavesField(Qt::FocusReason reason) {
+  return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason;
+}
+
+bool IsMenuBar(const QWidget *widget) { return qobject_cast<const QMenuBar *>(widget) != nullptr; }
 
 bool StorePendingEdit(QWidget *parking, bool comeBack) {
   QWidget *window = parking->window();
