@@ -40,8 +40,9 @@ bool IsMenuBar(const QWidget *widget);
 // or not the window is active, so that its exit handling stores a pending
 // edit; with comeBack the focus then goes back to the control (or to the
 // nearest parent that takes the focus, when the control went with the
-// edit). Answers false when the control refused its value: it showed its
-// box and keeps the focus.
+// edit). While the menus worked from the keyboard hold the focus, the field
+// they took it from is the control that leaves. Answers false when the
+// control refused its value: it showed its box and keeps the focus.
 bool StorePendingEdit(QWidget *parking, bool comeBack);
 
 }  // namespace zm

@@ -859,6 +859,40 @@ TEST_F(ClientDetailsTest, TheMenusOpenFromTheKeyboardOverARefusedValueAndSaveFro
   }
 }
 
+TEST_F(ClientDetailsTest, SaveClickedWhileTheMenusHoldTheKeyboardStoresOrRefusesTheFieldTheyTookItFrom) {
+  const struct {
+    const char *EIN;
+    Texts Boxes;
+    const char *Saved;
+  } values[] = {{"12345677", {}, "12345677"}, {"0123456", {"Invalid Excise ID Number (EIN)"}, "123456782"}};
+  for (const auto &value : values) {
+    for (const bool active : {true, false}) {
+      SCOPED_TRACE(std::string(value.EIN) + (active ? "" : " while another window is active"));
+      TfmClientDetails &s = OpenScreen();
+      Retype(value.EIN);
+      QTest::keyPress(Focus(), Qt::Key_Alt, Qt::AltModifier);
+      QTest::keyRelease(Focus(), Qt::Key_Alt, Qt::NoModifier);
+      ASSERT_EQ(Main->focusWidget(), Main->menuBar());
+      QWidget help;
+      if (!active) {
+        help.show();
+        QApplication::setActiveWindow(&help);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&help));
+      }
+      Dialogs.Shown.clear();
+      QTest::mouseClick(Main->btnSave, Qt::LeftButton);
+      EXPECT_EQ(DialogTexts(), value.Boxes);
+      auto saved = TDIFormFileObject::Create();
+      saved->FileName = Home.DataDir() + "/123.FRM";
+      ASSERT_TRUE(saved->LoadFromFile());
+      EXPECT_EQ(saved->GetFieldValue(diEIN), value.Saved);
+      if (active || !value.Boxes.empty()) {
+        EXPECT_EQ(Main->focusWidget(), s.ebEIN);
+      }
+    }
+  }
+}
+
 // Records the warnings Qt writes to standard error meanwhile.
 class TQtWarnings {
  public:
