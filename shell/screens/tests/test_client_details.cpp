@@ -859,35 +859,45 @@ TEST_F(ClientDetailsTest, TheMenusOpenFromTheKeyboardOverARefusedValueAndSaveFro
   }
 }
 
-TEST_F(ClientDetailsTest, SaveClickedWhileTheMenusHoldTheKeyboardStoresOrRefusesTheFieldTheyTookItFrom) {
+TEST_F(ClientDetailsTest, ACommandFromOutsideTheMenusHoldingTheKeyboardStoresOrRefusesTheFieldTheyTookItFrom) {
   const struct {
     const char *EIN;
     Texts Boxes;
-    const char *Saved;
+    const char *Stored;
   } values[] = {{"12345677", {}, "12345677"}, {"0123456", {"Invalid Excise ID Number (EIN)"}, "123456782"}};
+  const std::pair<const char *, std::function<void()>> commands[] = {
+      {"Save", [this] { QTest::mouseClick(Main->btnSave, Qt::LeftButton); }},
+      {"the navigator",
+       [this] {
+         QTreeWidget *tree = Main->tvSelection;
+         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(tree->topLevelItem(2)).center());
+       }},
+  };
   for (const auto &value : values) {
-    for (const bool active : {true, false}) {
-      SCOPED_TRACE(std::string(value.EIN) + (active ? "" : " while another window is active"));
-      TfmClientDetails &s = OpenScreen();
-      Retype(value.EIN);
-      QTest::keyPress(Focus(), Qt::Key_Alt, Qt::AltModifier);
-      QTest::keyRelease(Focus(), Qt::Key_Alt, Qt::NoModifier);
-      ASSERT_EQ(Main->focusWidget(), Main->menuBar());
-      QWidget help;
-      if (!active) {
-        help.show();
-        QApplication::setActiveWindow(&help);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&help));
-      }
-      Dialogs.Shown.clear();
-      QTest::mouseClick(Main->btnSave, Qt::LeftButton);
-      EXPECT_EQ(DialogTexts(), value.Boxes);
-      auto saved = TDIFormFileObject::Create();
-      saved->FileName = Home.DataDir() + "/123.FRM";
-      ASSERT_TRUE(saved->LoadFromFile());
-      EXPECT_EQ(saved->GetFieldValue(diEIN), value.Saved);
-      if (active || !value.Boxes.empty()) {
-        EXPECT_EQ(Main->focusWidget(), s.ebEIN);
+    for (const auto &[name, command] : commands) {
+      for (const bool active : {true, false}) {
+        SCOPED_TRACE(std::string(value.EIN) + ", " + name + (active ? "" : ", another window active"));
+        const QPointer<QLineEdit> ein = OpenScreen().ebEIN;
+        Retype(value.EIN);
+        QTest::keyPress(Focus(), Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(Focus(), Qt::Key_Alt, Qt::NoModifier);
+        ASSERT_EQ(Main->focusWidget(), Main->menuBar());
+        QWidget help;
+        if (!active) {
+          help.show();
+          QApplication::setActiveWindow(&help);
+          ASSERT_TRUE(QTest::qWaitForWindowActive(&help));
+        }
+        Dialogs.Shown.clear();
+        command();
+        Settle();
+        EXPECT_EQ(DialogTexts(), value.Boxes);
+        EXPECT_EQ(Field(diEIN), value.Stored);
+        const bool stays = !value.Boxes.empty() || name == std::string("Save");
+        EXPECT_EQ(Status(), stays ? "Screen = 100" : "Screen = 102");
+        if (stays && (active || !value.Boxes.empty())) {
+          EXPECT_EQ(Main->focusWidget(), ein);
+        }
       }
     }
   }
