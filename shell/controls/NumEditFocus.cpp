@@ -54,6 +54,7 @@ class TFocusArrivalWatch : public QObject {
   bool eventFilter(QObject *watched, QEvent *event) override {
     if (event->type() != QEvent::FocusIn || gExiting || !watched->isWidgetType()) return false;
     auto *now = static_cast<QWidget *>(watched);
+    if (IsMenuBar(now)) return false;  // the menus worked from the keyboard: the field is not left
     QWidget *window = now->window();
     for (TCustomNumEdit *edit : window->findChildren<TCustomNumEdit *>()) {
       if (!edit->FEntered || edit == now || edit->isAncestorOf(now) || edit->window() != window) continue;
@@ -77,9 +78,7 @@ void TCustomNumEdit::focusInEvent(QFocusEvent *event) {
 void TCustomNumEdit::focusOutEvent(QFocusEvent *event) {
   QLineEdit::focusOutEvent(event);
   if (IsTransientHop(this) || !FEntered) return;
-  // Another window or a popup taking the focus is not leaving the field.
-  if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) return;
-  Leave();
+  if (LeavesField(event->reason())) Leave();
 }
 
 bool TCustomNumEdit::event(QEvent *event) {

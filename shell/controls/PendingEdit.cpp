@@ -1,6 +1,8 @@
 #include "shell/controls/PendingEdit.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
 #include <QPointer>
 #include <QWidget>
 
@@ -23,18 +25,40 @@ QEvent::Type TFieldLeftEvent::Type() {
   return type;
 }
 
+bool LeavesField(Qt::FocusReason reason) {
+  return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason;
+}
+
+bool IsMenuBar(const QWidget *widget) { return qobject_cast<const QMenuBar *>(widget) != nullptr; }
+
 bool StorePendingEdit(QWidget *parking, bool comeBack) {
   QWidget *window = parking->window();
+  // The menus worked from the keyboard hold the focus of a field that was
+  // not left: closed (Esc), they give it back to it in an active window.
+  if (QWidget *bar = window->focusWidget(); IsMenuBar(bar)) {
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(bar, &escape);
+  }
   const QPointer<QWidget> pending = window->focusWidget();
   const bool active = window->isActiveWindow();
   parking->setFocus(Qt::OtherFocusReason);  // in an active window the control leaves now
   if (!pending || pending == parking) return true;
   if (!active && window->focusWidget() == parking) {
-    for (QWidget *w = pending; w && w != window; w = w->parentWidget()) {
-      TFieldLeftEvent left;
-      left.ignore();
-      QCoreApplication::sendEvent(w, &left);
-      if (left.isAccepted() || !pending) break;
+    if (IsMenuBar(pending)) {
+      // Which field the menu bar took the focus from is not known any more:
+      // every control is told, and the one that still holds an edit leaves.
+      const QList<QWidget *> controls = window->findChildren<QWidget *>();
+      for (const QPointer<QWidget> w : controls) {
+        TFieldLeftEvent left;
+        if (w) QCoreApplication::sendEvent(w, &left);
+      }
+    } else {
+      for (QWidget *w = pending; w && w != window; w = w->parentWidget()) {
+        TFieldLeftEvent left;
+        left.ignore();
+        QCoreApplication::sendEvent(w, &left);
+        if (left.isAccepted() || !pending) break;
+      }
     }
   }
   if (window->focusWidget() != parking) return false;  // refused: the control took the focus back

@@ -25,12 +25,24 @@ class TFieldLeftEvent : public QEvent {
   static QEvent::Type Type();
 };
 
+// Whether the focus moving on for this reason leaves the field that had it.
+// Another window (a box, help) or a popup taking the focus does not, nor
+// does the window's menu bar taking the keyboard (Alt, a menu's letter): the
+// field keeps its pending edit and gets the focus back when the menus close;
+// a command chosen from them stores or refuses the edit as from anywhere.
+bool LeavesField(Qt::FocusReason reason);
+
+// The window's menu bar, which has the focus only while the menus are worked
+// from the keyboard.
+bool IsMenuBar(const QWidget *widget);
+
 // Makes the focused control of parking's window leave for parking, whether
 // or not the window is active, so that its exit handling stores a pending
 // edit; with comeBack the focus then goes back to the control (or to the
 // nearest parent that takes the focus, when the control went with the
-// edit). Answers false when the control refused its value: it showed its
-// box and keeps the focus.
+// edit). While the menus worked from the keyboard hold the focus, the field
+// they took it from is the control that leaves. Answers false when the
+// control refused its value: it showed its box and keeps the focus.
 bool StorePendingEdit(QWidget *parking, bool comeBack);
 
 }  // namespace zm

@@ -14,10 +14,13 @@ inline bool IsTextKey(const QString &text) {
   return true;
 }
 
-// A chord with Ctrl or Alt types nothing, whatever text it carries: it goes
-// on to the window (a menu's letter).
+// A key held with any modifier but Shift (Ctrl, Alt, the Windows key, which
+// X11 reports as Meta) is a chord: it types nothing, whatever text it
+// carries, and goes on to the window (a menu's letter). The keypad and the
+// keyboard group are no held keys: a keypad digit still types.
 inline bool IsChord(const QKeyEvent &event) {
-  return (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) != 0;
+  constexpr Qt::KeyboardModifiers typing = Qt::ShiftModifier | Qt::KeypadModifier | Qt::GroupSwitchModifier;
+  return (event.modifiers() & ~typing) != 0;
 }
 
 }  // namespace zm

@@ -179,11 +179,12 @@ bool TClaimLineDelegate::ComboKeyPress(QComboBox *combo, QChar key) {
 
 bool TClaimLineDelegate::eventFilter(QObject *watched, QEvent *event) {
   auto *editor = qobject_cast<QWidget *>(watched);
-  // Another window (a box, help) or a popup taking the focus does not end
-  // the edit: the editor keeps its text and gets the focus back with its window.
+  // Another window (a box, help), a popup or the menus worked from the
+  // keyboard taking the focus do not end the edit: the editor keeps its text
+  // and gets the focus back.
   if (editor && event->type() == QEvent::FocusOut) {
     const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
+    if (!LeavesField(reason)) return false;
     // A click on the grid itself (its scroll bar, its headings, a cell) gives
     // the grid the focus first: that does not leave the cell. A click on
     // another cell hands the text over as it makes that cell current; any
@@ -209,12 +210,19 @@ bool TClaimLineDelegate::eventFilter(QObject *watched, QEvent *event) {
     auto *combo = qobject_cast<QComboBox *>(editor);
     if (combo && !enter && !tab && k != Qt::Key_Escape && !key->text().isEmpty())
       return ComboKeyPress(combo, key->text().at(0));
-    // A character the quantity cell cannot take is refused with a beep, as
-    // the screen's numeric fields do (a chord is no typed key).
+    // As in the screen's numeric fields, a chord types nothing into the
+    // quantity cell and goes on to the window, and a character the cell
+    // cannot take is refused with a beep.
     auto *edit = qobject_cast<QLineEdit *>(editor);
-    if (edit && IsTextKey(key->text()) && !IsChord(*key) && !Typable(edit, key->text())) {
-      Dialogs().Beep();
-      return true;
+    if (edit && IsTextKey(key->text())) {
+      if (IsChord(*key)) {
+        key->ignore();
+        return true;
+      }
+      if (!Typable(edit, key->text())) {
+        Dialogs().Beep();
+        return true;
+      }
     }
     if (enter || tab) {
       if (combo) SettleCombo(combo);
@@ -372,11 +380,12 @@ void TClaimGrid::currentChanged(const QModelIndex &current, const QModelIndex &p
 }
 
 void TClaimGrid::FocusChanged(QWidget *, QWidget *now) {
-  // Boxes, help and drop-down lists are windows of their own: the grid is
-  // left only for another control of its window, also when the focus moved
-  // there while another window had it. The moves of a refusal's box are
-  // not the user's.
-  if (!now || FRefusing) return;
+  // Boxes, help and drop-down lists are windows of their own, and the menu
+  // bar takes the focus only while the menus are worked from the keyboard:
+  // the grid is left only for another control of its window, also when the
+  // focus moved there while another window or the menu bar had it. The
+  // moves of a refusal's box are not the user's.
+  if (!now || FRefusing || IsMenuBar(now)) return;
   if (Holds(now)) {
     FHeld = true;
     return;

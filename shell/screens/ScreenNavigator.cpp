@@ -176,11 +176,12 @@ void TScreenNavigator::SwitchTo(int32_t index) {
 // screen refuse, then hides it and frees it once the running handler has
 // returned. A control that refuses its value keeps the focus, and so the
 // screen stays. The window's own focus counts: after a refusal's box the
-// window may not be active again yet.
+// window may not be active again yet. The menus worked from the keyboard
+// hold the focus for the field they took it from.
 bool TScreenNavigator::LeaveShownScreen() {
   TChildForm *screen = ChildForm_;
   const QPointer<QWidget> focused = Main.focusWidget();
-  if (Holds(screen, focused) && !StorePendingEdit(Main.btnSpecificHelp, false)) return false;
+  if ((Holds(screen, focused) || IsMenuBar(focused)) && !StorePendingEdit(Main.btnSpecificHelp, false)) return false;
   if (!screen->close()) {
     if (focused) focused->setFocus(Qt::OtherFocusReason);  // the user goes on where they were
     return false;

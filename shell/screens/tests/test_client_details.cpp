@@ -136,11 +136,37 @@ class ClientDetailsTest : public test::TScreensTest {
   static void Type(const char *text) { QTest::keyClicks(Focus(), text); }
   static void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(Focus(), key, mods); }
   static void Tab() { Key(Qt::Key_Tab); }
-  // Empties the focused edit and types text.
+  // Empties the focused edit and types text. Ctrl+A carries its control
+  // character, as keys from the X server do.
   static void Retype(const char *text) {
-    Key(Qt::Key_A, Qt::ControlModifier);
+    QTest::sendKeyEvent(QTest::Click, Focus(), Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
     Key(Qt::Key_Delete);
     Type(text);
+  }
+  // Values the screen refuses, each typed into its field, which is answered, and named by its box.
+  using TRefusal = std::pair<std::string, std::function<QLineEdit *(TfmClientDetails &)>>;
+  static std::vector<TRefusal> Refusals() {
+    return {
+        {"Quantity cannot exceed 11 characters",
+         [](TfmClientDetails &s) {
+           s.sgData->setFocus();
+           s.sgData->setCurrentCell(1, 2);
+           Retype("123456789012");
+           return qobject_cast<QLineEdit *>(Focus());
+         }},
+        {"Invalid Excise ID Number (EIN)",
+         [](TfmClientDetails &s) {
+           s.ebEIN->setFocus();
+           Retype("0123456");
+           return static_cast<QLineEdit *>(s.ebEIN);
+         }},
+        {"Invalid date \"31/02/2008\"",
+         [](TfmClientDetails &s) {
+           s.ebEarliestPurchaseDate->setFocus();
+           Retype("31022008");
+           return static_cast<QLineEdit *>(s.ebEarliestPurchaseDate);
+         }},
+    };
   }
   std::string Field(int32_t field) const { return Main->FormFile->GetFieldValue(field); }
   std::string Indicator() const { return Main->btnVErrors->text().toStdString(); }
@@ -611,20 +637,6 @@ TEST_F(ClientDetailsTest, SaveClickedWhileAnotherWindowHasTheFocusStoresTheCellB
 }
 
 TEST_F(ClientDetailsTest, ARefusedValueKeepsTheScreenWhenTheNavigatorOrTheViewMenuChoosesAnother) {
-  const std::pair<const char *, std::function<QLineEdit *(TfmClientDetails &)>> refusals[] = {
-      {"Quantity cannot exceed 11 characters",
-       [](TfmClientDetails &s) {
-         s.sgData->setFocus();
-         s.sgData->setCurrentCell(1, 2);
-         Retype("123456789012");
-         return qobject_cast<QLineEdit *>(Focus());
-       }},
-      {"Invalid Excise ID Number (EIN)",
-       [](TfmClientDetails &s) {
-         Retype("0123456");
-         return static_cast<QLineEdit *>(s.ebEIN);
-       }},
-  };
   const std::pair<const char *, std::function<void()>> choices[] = {
       {"the navigator",
        [this] {
@@ -633,9 +645,9 @@ TEST_F(ClientDetailsTest, ARefusedValueKeepsTheScreenWhenTheNavigatorOrTheViewMe
        }},
       {"the View menu", [this] { Main->mnuView->actions().at(2)->trigger(); }},
   };
-  for (const auto &[box, refuse] : refusals) {
+  for (const auto &[box, refuse] : Refusals()) {
     for (const auto &[way, choose] : choices) {
-      SCOPED_TRACE(std::string(box) + " and " + way);
+      SCOPED_TRACE(box + " and " + way);
       TfmClientDetails &s = OpenScreen();
       const QPointer<QLineEdit> field = refuse(s);
       const QString typed = field->text();
@@ -687,12 +699,15 @@ TEST_F(ClientDetailsTest, ADateFieldTakesNoChordAsADateKeyAndAltFOpensTheFileMen
   QMenu *file = Main->menuBar()->actions().at(0)->menu();
   QMenu *help = Main->menuBar()->actions().at(2)->menu();
   const struct {
-    Qt::KeyboardModifier Modifier;
+    Qt::KeyboardModifiers Modifier;
     const char *Keys;
-  } chords[] = {{Qt::AltModifier, "twkmhyrfl+=-"}, {Qt::ControlModifier, "tf+-"}};
+  } chords[] = {{Qt::AltModifier, "twkmhyrfl+=-"},
+                {Qt::ControlModifier, "tf+-"},
+                {Qt::MetaModifier, "twkmhyrfl+=-"},  // the Windows key
+                {Qt::MetaModifier | Qt::ShiftModifier, "tfhl+"}};
   for (const auto &[modifier, keys] : chords) {
     for (const char *key = keys; *key; ++key) {
-      SCOPED_TRACE(std::string(1, *key) + (modifier == Qt::AltModifier ? " with Alt" : " with Ctrl"));
+      SCOPED_TRACE(std::string(1, *key) + " with modifiers " + std::to_string(modifier.toInt()));
       date->setFocus();
       QTest::keyClick(date, *key, modifier);
       // The chord goes on to the window: Alt+F opens the File menu, Alt+H the Help menu.
@@ -706,11 +721,186 @@ TEST_F(ClientDetailsTest, ADateFieldTakesNoChordAsADateKeyAndAltFOpensTheFileMen
       EXPECT_EQ(date->Text(), "01/07/2007");
     }
   }
-  // Typed alone, a letter is the date key.
+  // Typed alone, a letter is the date key; so is a key of the keypad.
   date->setFocus();
   QTest::keyClick(date, 'f');
   EXPECT_EQ(date->Text(), "01/07/2006");
+  QTest::keyClick(date, '+', Qt::KeypadModifier);
+  EXPECT_EQ(date->Text(), "02/07/2006");
   EXPECT_TRUE(Dialogs.Shown.empty());
+}
+
+// Counts the keys that reach the main window itself.
+class TKeysAtTheWindow : public QObject {
+ public:
+  explicit TKeysAtTheWindow(QWidget &window) : Window(window) { Window.installEventFilter(this); }
+  ~TKeysAtTheWindow() override { Window.removeEventFilter(this); }
+  int Keys = 0;
+
+ protected:
+  bool eventFilter(QObject *, QEvent *event) override {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_5) ++Keys;
+    return false;
+  }
+
+ private:
+  QWidget &Window;
+};
+
+TEST_F(ClientDetailsTest, AChordTypesNothingIntoTheNumericFieldsAndGoesOnToTheWindow) {
+  TfmClientDetails &s = OpenScreen();
+  TKeysAtTheWindow window(*Main);
+  const std::pair<const char *, std::function<QLineEdit *()>> fields[] = {
+      {"the EIN", [&] { return static_cast<QLineEdit *>(s.ebEIN); }},
+      {"the ABN", [&] { return static_cast<QLineEdit *>(s.ebABN); }},
+      {"the time", [&] { return static_cast<QLineEdit *>(s.ebTimeTakenToComplete); }},
+      {"the quantity cell",
+       [&] {
+         s.sgData->setFocus();
+         s.sgData->setCurrentCell(1, 2);
+         return qobject_cast<QLineEdit *>(Focus());
+       }},
+  };
+  const Qt::KeyboardModifiers chords[] = {Qt::MetaModifier, Qt::MetaModifier | Qt::ShiftModifier, Qt::AltModifier,
+                                          Qt::ControlModifier};
+  for (const auto &[name, enter] : fields) {
+    for (const Qt::KeyboardModifiers chord : chords) {
+      SCOPED_TRACE(std::string(name) + " with modifiers " + std::to_string(chord.toInt()));
+      QLineEdit *field = enter();
+      ASSERT_NE(field, nullptr);
+      field->setFocus();
+      field->end(false);
+      const QString before = field->text();
+      const int reached = window.Keys;
+      QTest::keyClick(field, '5', chord);
+      EXPECT_EQ(field->text(), before);
+      EXPECT_EQ(window.Keys, reached + 1);
+    }
+  }
+  EXPECT_EQ(Dialogs.Beeps, 0);
+  Tab();  // the quantity cell is left: nothing changed
+  EXPECT_EQ(Field(diEIN), "123456782");
+  EXPECT_EQ(Field(diABN), "");
+  EXPECT_EQ(Field(diMinutesTaken), "30");
+  EXPECT_EQ(Main->FormFile->ReadMultiValue(diClaimLines), (Texts{"ROAD", "DSL", "1500", "AGRI", "DSL", "420"}));
+  // A digit of the keypad types.
+  s.ebTimeTakenToComplete->setFocus();
+  s.ebTimeTakenToComplete->end(false);
+  QTest::keyClick(s.ebTimeTakenToComplete, '5', Qt::KeypadModifier);
+  EXPECT_EQ(s.ebTimeTakenToComplete->text(), "305");
+  EXPECT_TRUE(Dialogs.Shown.empty());
+}
+
+TEST_F(ClientDetailsTest, TheMenusOpenFromTheKeyboardOverARefusedValueAndSaveFromThemRefusesIt) {
+  const auto alt = [] {
+    QTest::keyPress(Focus(), Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(Focus(), Qt::Key_Alt, Qt::NoModifier);
+  };
+  const struct {
+    const char *Name;
+    int Menu;  // of the menu bar: 0 File, 1 View
+    std::function<void()> Open;
+  } openings[] = {
+      {"Alt+F", 0, [] { Key(Qt::Key_F, Qt::AltModifier); }},
+      {"Alt+V", 1, [] { Key(Qt::Key_V, Qt::AltModifier); }},
+      {"Alt, then Enter", 0,
+       [&] {
+         alt();
+         Key(Qt::Key_Return);
+       }},
+      {"Alt, Right, then Down", 1,
+       [&] {
+         alt();
+         Key(Qt::Key_Right);
+         Key(Qt::Key_Down);
+       }},
+      {"a click", 1,
+       [this] {
+         QMenuBar *bar = Main->menuBar();
+         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(bar->actions().at(1)).center());
+       }},
+  };
+  for (const auto &[box, refuse] : Refusals()) {
+    TfmClientDetails &s = OpenScreen();
+    const QPointer<QLineEdit> field = refuse(s);
+    ASSERT_FALSE(field.isNull());
+    const QString typed = field->text();
+    Dialogs.Shown.clear();
+    for (const auto &opening : openings) {
+      SCOPED_TRACE(box + " and " + opening.Name);
+      opening.Open();
+      EXPECT_EQ(QApplication::activePopupWidget(), Main->menuBar()->actions().at(opening.Menu)->menu());
+      EXPECT_TRUE(Dialogs.Shown.empty());
+      // Closed without a command: the focus is back in the field with the value.
+      QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+      if (qobject_cast<QMenuBar *>(Focus())) Key(Qt::Key_Escape);
+      EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+      EXPECT_TRUE(Dialogs.Shown.empty());
+      ASSERT_FALSE(field.isNull());
+      EXPECT_EQ(Focus(), field);
+      EXPECT_EQ(field->text(), typed);
+    }
+    // Save chosen from the menu opened by the keyboard refuses the value with its box.
+    SCOPED_TRACE(box + " and File, Save");
+    Key(Qt::Key_F, Qt::AltModifier);
+    auto *file = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(file, nullptr);
+    ASSERT_EQ(file->activeAction(), Main->mnuFileSave);
+    QTest::keyClick(file, Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(DialogTexts(), Texts{box});
+    ASSERT_FALSE(field.isNull());
+    EXPECT_EQ(Main->focusWidget(), field);  // (offscreen, the closed menu is the active window now)
+    EXPECT_EQ(field->text(), typed);
+    EXPECT_EQ(field->selectedText(), typed);
+    EXPECT_EQ(Field(diEIN), "123456782");
+    EXPECT_EQ(Field(diEarliestPurchase), "01072007");
+    EXPECT_EQ(Main->FormFile->ReadMultiValue(diClaimLines), (Texts{"ROAD", "DSL", "1500", "AGRI", "DSL", "420"}));
+  }
+}
+
+TEST_F(ClientDetailsTest, ACommandFromOutsideTheMenusHoldingTheKeyboardStoresOrRefusesTheFieldTheyTookItFrom) {
+  const struct {
+    const char *EIN;
+    Texts Boxes;
+    const char *Stored;
+  } values[] = {{"12345677", {}, "12345677"}, {"0123456", {"Invalid Excise ID Number (EIN)"}, "123456782"}};
+  const std::pair<const char *, std::function<void()>> commands[] = {
+      {"Save", [this] { QTest::mouseClick(Main->btnSave, Qt::LeftButton); }},
+      {"the navigator",
+       [this] {
+         QTreeWidget *tree = Main->tvSelection;
+         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(tree->topLevelItem(2)).center());
+       }},
+  };
+  for (const auto &value : values) {
+    for (const auto &[name, command] : commands) {
+      for (const bool active : {true, false}) {
+        SCOPED_TRACE(std::string(value.EIN) + ", " + name + (active ? "" : ", another window active"));
+        const QPointer<QLineEdit> ein = OpenScreen().ebEIN;
+        Retype(value.EIN);
+        QTest::keyPress(Focus(), Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(Focus(), Qt::Key_Alt, Qt::NoModifier);
+        ASSERT_EQ(Main->focusWidget(), Main->menuBar());
+        QWidget help;
+        if (!active) {
+          help.show();
+          QApplication::setActiveWindow(&help);
+          ASSERT_TRUE(QTest::qWaitForWindowActive(&help));
+        }
+        Dialogs.Shown.clear();
+        command();
+        Settle();
+        EXPECT_EQ(DialogTexts(), value.Boxes);
+        EXPECT_EQ(Field(diEIN), value.Stored);
+        const bool stays = !value.Boxes.empty() || name == std::string("Save");
+        EXPECT_EQ(Status(), stays ? "Screen = 100" : "Screen = 102");
+        if (stays && (active || !value.Boxes.empty())) {
+          EXPECT_EQ(Main->focusWidget(), ein);
+        }
+      }
+    }
+  }
 }
 
 // Records the warnings Qt writes to standard error meanwhile.
