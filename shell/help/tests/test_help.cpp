@@ -458,7 +458,8 @@ TEST_F(HelpTest, ThePagesSayWhatTheModuleDoes) {
       {"Completing_the_form.htm",
        {"nothing is stored until you correct the number", "but both dates are stored", "V1509",
         "but the date is stored", "V253", "a line that misses its Activity, its Fuel Type or its Quantity is "
-        "dropped", "a point or a letter, is refused with a beep"},
+        "dropped", "a point or a letter, is refused with a beep",
+        "a key held down with Ctrl, Alt or the Windows key types nothing into the cell"},
        {"keeps the focus until it is corrected"}},
       // A date or time that fails keeps the focus until its own value passes.
       {"Completing_the_form.htm",
