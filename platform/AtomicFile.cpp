@@ -9,6 +9,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
@@ -154,65 +155,21 @@ void RemoveStaleTemporaries(int dirFd) {
 
 // The mode a temporary file is made with: the old file's permission bits
 // (reduced by the kernel by the creation mask) and write for its owner, so
-// that the old file's attributes can be set on it (its mode is set once it
-// is filled), the usual mode for a new one.
+// that the old file's attributes can be set on it (its mode is set where it
+// differs once it is filled), the usual mode for a new one.
 mode_t CreationMode(const struct stat *old) { return old ? (old->st_mode & 0777) | S_IWUSR : 0666; }
 
-// Gives the temporary file fd the old file's owner and group where the
-// process may set them: both, else the group alone. Answers the old file's
-// mode bits less the set-id bits whose owner or group was not kept.
-mode_t KeepOwner(int fd, const struct stat &old) {
-  const mode_t mode = old.st_mode & 07777;
+// Gives the temporary file fd, whose state is now, the old file's owner and
+// group where they differ and the process may set them: both, else the
+// group alone. Answers the old file's mode bits less the set-id bits whose
+// owner or group was not kept.
+mode_t KeepOwner(int fd, const struct stat &old, const struct stat &now) {
+  mode_t mode = old.st_mode & 07777;
+  if (now.st_uid == old.st_uid && now.st_gid == old.st_gid) return mode;
   if (::fchown(fd, old.st_uid, old.st_gid) == 0) return mode;
-  (void)!::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
-  struct stat now {};
-  if (::fstat(fd, &now) != 0) return mode & ~(S_ISUID | S_ISGID);
-  return mode & ~(now.st_uid == old.st_uid ? 0 : S_ISUID) & ~(now.st_gid == old.st_gid ? 0 : S_ISGID);
-}
-
-constexpr std::string_view AccessACL = "system.posix_acl_access";
-
-// A name list or a value of extended attributes, read by Read(buffer, size)
-// as the attribute calls read (ERANGE for a buffer too small, the size for
-// a null one) into out, first with out's own room. The size, or -1 with errno.
-template <class TRead>
-ssize_t ReadAttribute(TRead Read, std::string &out) {
-  for (;;) {
-    const ssize_t n = Read(out.data(), out.size());
-    if (n >= 0) {
-      out.resize(static_cast<size_t>(n));
-      return n;
-    }
-    if (errno != ERANGE) return -1;
-    const ssize_t size = Read(nullptr, 0);
-    if (size < 0) return -1;
-    out.resize(static_cast<size_t>(size) + 64);  // it may grow in between
-  }
-}
-
-// Copies the access ACL and the "user." extended attributes of the file at
-// path to the temporary file fd; 0 or the errno. The ACL comes last: it sets
-// the owner's permission bits, which setting the others needs.
-int CopyAttributes(const std::string &path, int fd) {
-  std::string names(256, '\0');
-  if (ReadAttribute([&](char *b, size_t n) { return ::llistxattr(path.c_str(), b, n); }, names) < 0)
-    return errno == ENOTSUP ? 0 : errno;  // a file system without extended attributes
-  if (names.empty()) return 0;
-  std::string value(256, '\0');
-  bool acl = false;
-  auto copy = [&](const char *name) {
-    const ssize_t n = ReadAttribute([&](char *b, size_t size) { return ::lgetxattr(path.c_str(), name, b, size); },
-                                    value);
-    if (n < 0) return errno == ENODATA ? 0 : errno;  // removed in between
-    return ::fsetxattr(fd, name, value.data(), value.size(), 0) == 0 ? 0 : errno;
-  };
-  for (const char *name = names.c_str(); name < names.c_str() + names.size(); name += std::strlen(name) + 1) {
-    const std::string_view kind(name);
-    if (kind == AccessACL) acl = true;
-    else if (kind.substr(0, 5) == "user.")
-      if (const int err = copy(name)) return err;
-  }
-  return acl ? copy(AccessACL.data()) : 0;
+  if (now.st_uid != old.st_uid) mode &= ~S_ISUID;
+  if (now.st_gid != old.st_gid && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) mode &= ~S_ISGID;
+  return mode;
 }
 
 // Whether the process may name an unnamed file through its descriptor alone
@@ -247,24 +204,112 @@ struct TTarget {
 // The old file of t, when there is one.
 const struct stat *OldFile(const TTarget &t) { return t.found ? &t.st : nullptr; }
 
+constexpr std::string_view AccessACL = "system.posix_acl_access";
+
+// A name list or a value of extended attributes, read by Read(buffer, size)
+// as the attribute calls read (ERANGE for a buffer too small, the size for
+// an empty one) into out, first with the room out has. The size, or -1 with
+// errno.
+template <class TRead>
+ssize_t ReadAttribute(TRead Read, std::string &out) {
+  out.resize(std::max<size_t>(out.capacity(), 256));  // never empty: that would ask for the size
+  for (;;) {
+    const ssize_t n = Read(out.data(), out.size());
+    if (n >= 0) {
+      out.resize(static_cast<size_t>(n));
+      return n;
+    }
+    if (errno != ERANGE) return -1;
+    const ssize_t size = Read(nullptr, 0);
+    if (size < 0) return -1;
+    out.resize(static_cast<size_t>(size) + 64);  // it may grow in between
+  }
+}
+
+#if !defined(SYS_listxattrat) && (defined(__x86_64__) || defined(__aarch64__))
+#define SYS_listxattrat 465  // Linux 6.13 on
+#endif
+
+// Whether the system lists the extended attributes of a file named in a
+// folder's descriptor; found out at the first try.
+std::atomic<bool> gListAt{true};
+
+// Call(path) on a path of the old file of t: its name in the folder's
+// descriptor, or in the folder's path where /proc does not show
+// descriptors. Call's answer, -1 with errno as the attribute calls.
+template <class TCall>
+ssize_t ByPath(const TTarget &t, TCall Call) {
+  const ssize_t n = Call(("/proc/self/fd/" + std::to_string(t.dir.fd) + "/" + t.base).c_str());
+  if (n >= 0 || errno != ENOENT) return n;
+  return Call((t.folder + "/" + t.base).c_str());
+}
+
+// The names of the old file of t's extended attributes, as llistxattr.
+ssize_t ListAttributes(const TTarget &t, char *names, size_t size) {
+#ifdef SYS_listxattrat
+  if (gListAt) {
+    const ssize_t n = ::syscall(SYS_listxattrat, t.dir.fd, t.base.c_str(), AT_SYMLINK_NOFOLLOW, names, size);
+    if (n >= 0 || (errno != ENOSYS && errno != EPERM)) return n;
+    gListAt = false;
+  }
+#endif
+  return ByPath(t, [&](const char *path) { return ::llistxattr(path, names, size); });
+}
+
+// Copies the access ACL and the "user." extended attributes of the old file
+// of t to the temporary file fd; 0 or the errno (ENOENT: the old file is
+// gone). any tells whether the old file has extended attributes at all.
+// The ACL comes last: it sets the owner's permission bits, which setting
+// the others needs.
+int CopyAttributes(const TTarget &t, int fd, bool &any) {
+  // Most files have none or a few: their names are read on the stack first.
+  char few[256];
+  std::string names;
+  ssize_t n = ListAttributes(t, few, sizeof few);
+  if (n > 0) names.assign(few, static_cast<size_t>(n));
+  if (n < 0 && errno == ERANGE) n = ReadAttribute([&](char *b, size_t size) { return ListAttributes(t, b, size); }, names);
+  if (n < 0) return errno == ENOTSUP ? 0 : errno;  // (a file system without extended attributes)
+  any = n > 0;
+  if (!any) return 0;
+  std::string value;
+  bool acl = false;
+  auto copy = [&](const char *name) {
+    auto read = [&](char *b, size_t size) {
+      return ByPath(t, [&](const char *path) { return ::lgetxattr(path, name, b, size); });
+    };
+    if (ReadAttribute(read, value) < 0) return errno == ENODATA ? 0 : errno;  // removed in between
+    return ::fsetxattr(fd, name, value.data(), value.size(), 0) == 0 ? 0 : errno;
+  };
+  for (const char *name = names.c_str(); name < names.c_str() + names.size(); name += std::strlen(name) + 1) {
+    const std::string_view kind(name);
+    if (kind == AccessACL) acl = true;
+    else if (kind.substr(0, 5) == "user.")
+      if (const int err = copy(name)) return err;
+  }
+  return acl ? copy(AccessACL.data()) : 0;
+}
+
 // The new content into the open temporary file fd, with what it keeps of
 // the old file of t, flushed to disk; 0 or the errno of the failing step.
 // The mode is set whatever the creation mask is now (the mask may change at
 // any time, a host may narrow it between two saves, and cannot be read
-// without changing it), after the content, whose writing clears set-id bits.
+// without changing it), where the file was not made with it, and after the
+// content, whose writing clears set-id bits.
 int Fill(int fd, const TTarget &t, std::string_view content, bool flush) {
   const struct stat *old = OldFile(t);
+  bool setMode = false;
   mode_t mode = 0;
   if (old) {
-    mode = KeepOwner(fd, *old);
-    // The old file by its name in the folder's descriptor, or by the
-    // folder's path where /proc does not show descriptors.
-    int err = CopyAttributes("/proc/self/fd/" + std::to_string(t.dir.fd) + "/" + t.base, fd);
-    if (err == ENOENT) err = CopyAttributes(t.folder + "/" + t.base, fd);
+    struct stat now {};
+    if (::fstat(fd, &now) != 0) return errno;
+    mode = KeepOwner(fd, *old, now);
+    bool attributes = false;
+    const int err = CopyAttributes(t, fd, attributes);
     if (err != 0 && err != ENOENT) return err;  // (gone in between: nothing to keep)
+    setMode = attributes || (now.st_mode & 07777) != mode;
   }
   if (!WriteAll(fd, content)) return errno;
-  if (old && ::fchmod(fd, mode) != 0) return errno;
+  if (setMode && ::fchmod(fd, mode) != 0) return errno;
   if (flush && ::fsync(fd) != 0) return errno;
   return 0;
 }
@@ -327,6 +372,7 @@ std::string TemporaryFileName(const std::string &fileName, pid_t owner, unsigned
 
 namespace detail {
 void UseUnnamedTemporaryFiles(bool use) { gUnnamed = use; }
+void UseAttributeListingAt(bool use) { gListAt = use; }
 }  // namespace detail
 
 bool ReadWholeFile(const std::string &fileName, std::string &content) {
@@ -484,8 +530,16 @@ bool SaveFileAtomically(const std::string &name, std::string_view content, int *
   return ReplaceFileContent(name, content, error, link, {true, false});
 }
 
+bool SaveFileAtomically(const std::string &name, std::string_view content, int *error) {
+  return SaveFileAtomically(name, content, error, nullptr);
+}
+
 bool SaveWritableFileAtomically(const std::string &name, std::string_view content, int *error, std::string *link) {
   return ReplaceFileContent(name, content, error, link, {true, true});
+}
+
+bool SaveWritableFileAtomically(const std::string &name, std::string_view content, int *error) {
+  return SaveWritableFileAtomically(name, content, error, nullptr);
 }
 
 bool ReplaceRuntimeFile(const std::string &name, std::string_view content, int *error) {

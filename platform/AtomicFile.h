@@ -73,14 +73,15 @@ inline constexpr int ForeignLink = -2;
 // stays as it was and no temporary file remains. A failed flush of the
 // folder after the rename is the one exception: the file holds the new
 // content by then, but the rename may not outlast a crash.
-bool SaveFileAtomically(const std::string &fileName, std::string_view content, int *error = nullptr,
-                        std::string *link = nullptr);
+bool SaveFileAtomically(const std::string &fileName, std::string_view content, int *error, std::string *link);
+bool SaveFileAtomically(const std::string &fileName, std::string_view content, int *error = nullptr);
 
 // The same, but an existing file that the process may not write (a
 // read-only file, say) is refused with EACCES and left as it was, as opening
 // it for writing would have refused it.
-bool SaveWritableFileAtomically(const std::string &fileName, std::string_view content, int *error = nullptr,
-                                std::string *link = nullptr);
+bool SaveWritableFileAtomically(const std::string &fileName, std::string_view content, int *error,
+                                std::string *link);
+bool SaveWritableFileAtomically(const std::string &fileName, std::string_view content, int *error = nullptr);
 
 // The same for a file that lives only while the processes that use it run
 // (the window messages' runtime files): readers still see the old content or
@@ -96,6 +97,9 @@ std::string TemporaryFileName(const std::string &fileName, pid_t owner, unsigned
 namespace detail {
 // Tests switch unnamed temporary files off to run the named way.
 void UseUnnamedTemporaryFiles(bool use);
+// Tests switch off listing a file's attributes by its folder's descriptor
+// (Linux 6.13 on) to run the way of older systems, by a path.
+void UseAttributeListingAt(bool use);
 }  // namespace detail
 
 }  // namespace zm

@@ -348,7 +348,7 @@ struct TKeepCase {
   const char *name;
   TWho owner, group;
   mode_t mode;
-  bool attributes;  // an access ACL (user C may write; the group may read) and a user attribute
+  bool attributes;  // an access ACL (user C may write; the group may read) and user attributes
   TWho folderGroup;
   mode_t folderMode;  // the folder belongs to the file's owner
   TWho saver;
@@ -387,7 +387,8 @@ const TKeepCase KeepCases[] = {
      TWho::C, TWho::C, TWho::Practice, 0664},
 };
 
-// Runs one keep case, saving with unnamed and with named temporaries;
+// Runs one keep case, saving with unnamed and with named temporaries, the
+// old file's attributes listed by the folder's descriptor and by a path;
 // false (the case skipped) where the file system has no ACLs or user
 // attributes.
 bool CheckKeepCase(const TKeepCase &c) {
@@ -400,10 +401,14 @@ bool CheckKeepCase(const TKeepCase &c) {
   WriteFile(file, "old");
   EXPECT_EQ(::chown(file.c_str(), Uid(c.owner), Gid(c.group)), 0);
   std::string acl;
+  const std::string longValue(1000, 'v');
   if (c.attributes) {
-    // The attribute while the owner may write, the ACL with the mode.
+    // The attributes (a short, an empty and a long one) while the owner may
+    // write, the ACL with the mode.
     ::chmod(file.c_str(), 0600);
     if (::setxattr(file.c_str(), "user.zm-note", "kept", 4, 0) != 0) return false;
+    EXPECT_EQ(::setxattr(file.c_str(), "user.zm-empty", "", 0, 0), 0);
+    EXPECT_EQ(::setxattr(file.c_str(), "user.zm-long", longValue.data(), longValue.size(), 0), 0);
     acl = AccessACLValue(c.mode);
   }
   EXPECT_EQ(::chmod(file.c_str(), c.mode), 0);
@@ -411,10 +416,12 @@ bool CheckKeepCase(const TKeepCase &c) {
     return false;
   EXPECT_EQ(ModeOf(file), c.mode) << c.name;
 
-  for (bool unnamed : {true, false}) {
+  for (int way = 0; way < 4; ++way) {
+    const bool unnamed = way & 1, listAt = way & 2;
     detail::UseUnnamedTemporaryFiles(unnamed);
-    const std::string content = unnamed ? "unnamed" : "named";
-    EXPECT_TRUE(SavedAs(c.saver, [&] { return SaveFileAtomically(file, content); })) << c.name;
+    detail::UseAttributeListingAt(listAt);
+    const std::string content = std::string(unnamed ? "unnamed" : "named") + (listAt ? ", listed at" : "");
+    EXPECT_TRUE(SavedAs(c.saver, [&] { return SaveFileAtomically(file, content); })) << c.name << ": " << content;
     struct stat st {};
     EXPECT_EQ(::stat(file.c_str(), &st), 0);
     EXPECT_EQ(st.st_uid, Uid(c.newOwner)) << c.name;
@@ -422,9 +429,12 @@ bool CheckKeepCase(const TKeepCase &c) {
     EXPECT_EQ(st.st_mode & 07777, c.newMode) << std::oct << c.name << ": " << (st.st_mode & 07777);
     EXPECT_EQ(Attribute(file, "system.posix_acl_access"), acl) << c.name;
     EXPECT_EQ(Attribute(file, "user.zm-note"), c.attributes ? "kept" : "") << c.name;
+    EXPECT_EQ(::lgetxattr(file.c_str(), "user.zm-empty", nullptr, 0), c.attributes ? 0 : -1) << c.name;
+    EXPECT_EQ(Attribute(file, "user.zm-long"), c.attributes ? longValue : "") << c.name;
     EXPECT_EQ(ReadFile(file), content) << c.name;
   }
   detail::UseUnnamedTemporaryFiles(true);
+  detail::UseAttributeListingAt(true);
   for (const auto &e : std::filesystem::directory_iterator(folder))
     EXPECT_NE(e.path().filename().string().substr(0, 5), ".~zm-") << c.name;
   return true;
@@ -489,7 +499,8 @@ TEST(AtomicFile, ALinkInASharedStickyFolderIsFollowedOnlyWhereTheKernelWould) {
     std::filesystem::create_symlink(target, link);
     ASSERT_EQ(::lchown(link.c_str(), Uid(c.linkOwner), Gid(c.linkOwner)), 0);
     if (c.chain) std::filesystem::create_symlink("pub/r.ELS", chain);
-    for (auto save : {SaveFileAtomically, SaveWritableFileAtomically}) {
+    using TSave = bool (*)(const std::string &, std::string_view, int *, std::string *);
+    for (TSave save : {TSave(SaveFileAtomically), TSave(SaveWritableFileAtomically)}) {
       WriteFile(target, "root's");
       int error = 0;
       std::string refused;
