@@ -52,9 +52,9 @@ inline constexpr int ForeignLink = -2;
 //
 // What the new file keeps of an existing one:
 // - its owner and group, where the process may set them: the superuser
-//   keeps both, a member of the file's group (or the file's owner, when it
-//   is one) keeps the group; otherwise the new file belongs to the process's
-//   user and has the group a new file in the folder gets;
+//   keeps both, a member of the file's group keeps the group; otherwise the
+//   new file belongs to the process's user and has the group a new file in
+//   the folder gets;
 // - its permission bits, whatever the process's file-creation mask is at
 //   the time, with set-user-id only where the owner was kept and
 //   set-group-id only where the group was kept;
