@@ -36,6 +36,11 @@ class EInOutError : public Exception {
   // "<Path> is not a regular file": a FIFO, a socket or a device where a
   // file is to be read or replaced.
   static EInOutError NotRegular(const std::string &Path) { return EInOutError(5, Path + " is not a regular file"); }
+  // "<Link> is a link that another user put in a shared folder; it is not
+  // followed": a save's refusal of such a link.
+  static EInOutError ForeignLink(const std::string &Link) {
+    return EInOutError(5, Link + " is a link that another user put in a shared folder; it is not followed");
+  }
   int ErrorCode;
 };
 

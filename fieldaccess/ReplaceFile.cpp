@@ -7,8 +7,10 @@ namespace zm {
 
 void ReplaceFile(const std::string &FileName, const std::string &Contents) {
   int err = 0;
-  if (SaveFileAtomically(FileName, Contents, &err)) return;
+  std::string link;
+  if (SaveFileAtomically(FileName, Contents, &err, &link)) return;
   if (err == NotARegularFile) throw EInOutError::NotRegular(FileName);
+  if (err == ForeignLink) throw EInOutError::ForeignLink(link);
   throw EInOutError::FromErrno(err, true);
 }
 

@@ -9,7 +9,10 @@ namespace zm {
 
 // Raises EInOutError with the system's text when the file cannot be
 // written ("<FileName> is not a regular file" for a FIFO, a socket or a
-// device); the target is then left as it was and no temporary file remains.
+// device, "<link> is a link that another user put in a shared folder; it is
+// not followed" for a link the save does not follow); the target is then
+// left as it was and no temporary file remains. What the new file keeps of
+// the old one: see SaveFileAtomically.
 void ReplaceFile(const std::string &FileName, const std::string &Contents);
 
 }  // namespace zm

@@ -45,10 +45,15 @@
  *   library: the interface defines no list calls for this form
  *   (GetFieldVBLst and SetFieldVBLst only show their message). Every setter
  *   on field 11 is refused with "Invalid data type for tag 11", also on a
- *   new return whose list does not exist yet; the getters give an empty text
- *   or 0, and IsNULL(11) is true whether or not the return has claim lines:
- *   it says nothing about them. The library validates the claim lines and
- *   writes them to the ELS file.
+ *   new return whose list does not exist yet, with one exception: where a
+ *   data file brought a text into field 11 (earlier versions could save
+ *   one; a damaged or foreign file can hold one), that text stops commands 2
+ *   and 3 with -5 "Invalid data type for tag 11", and an empty text
+ *   (SetFieldPCharStr(11, "") or SetFieldStr(11, NULL)) clears it: the claim
+ *   lines are then empty. The getters give an empty text or 0, and
+ *   IsNULL(11) is true whether or not the return has claim lines: it says
+ *   nothing about them. The library validates the claim lines and writes
+ *   them to the ELS file.
  *
  * Error channel (Linux has no way to pass a raised error to a C caller)
  * - No error ever leaves a function of the library. Every function catches
@@ -82,14 +87,32 @@
  *   from a file that could not be read completely is never saved over that
  *   file: command 5 answers -5 and the file stays as it was.
  * - The data file and the ELS file are written to a temporary file in the
- *   same folder, flushed and renamed over the old one, so a failed write
- *   never leaves a partial file. A file saved over keeps its mode, whatever
- *   the process's file-creation mask is at the time; a new file gets the
- *   usual mode less the mask.
+ *   same folder, flushed and renamed over the old one, and the folder is
+ *   flushed, so a failed write never leaves a partial file. A failed step
+ *   answers -5, the folder's flush after the rename too (the new file is in
+ *   place then, but may not outlast a crash).
+ * - The new file is a new inode: another hard-linked name of the old file
+ *   keeps the old content. Of the old file it keeps its owner and group
+ *   where the saving process may set them (root keeps both, a member of the
+ *   file's group keeps the group; otherwise the file becomes the saver's,
+ *   with the group a new file in the folder gets), its mode whatever the
+ *   process's file-creation mask is at the time (set-user-id only where the
+ *   owner was kept, set-group-id only where the group was kept), its access
+ *   ACL and its "user." extended attributes; nothing else. A new file gets
+ *   the usual mode less the mask.
  * - They are saved only over regular files: a name that leads (directly or
  *   through links) to a FIFO, a socket or a device gets -5 with "<path> is
  *   not a regular file", a folder -5 as well; the node and the links stay
- *   as they were.
+ *   as they were. The checks come before the rename, which replaces
+ *   whatever is at the name by then: a node that another process puts there
+ *   after the check is replaced (a limit of rename).
+ * - Links are followed, except where the kernel's protection of shared
+ *   folders would not follow them (whatever its setting): a link in a folder
+ *   that everyone may write into and whose sticky bit is set (such as
+ *   /tmp) is followed only where it belongs to the saving user or to the
+ *   folder's owner. Another user's link there gets -5 with "<link> is a link
+ *   that another user put in a shared folder; it is not followed", and the
+ *   link and the file it points at stay as they were.
  *
  * Calls must not overlap: the library keeps one open return and its text
  * buffers in globals, without locks.

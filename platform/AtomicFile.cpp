@@ -6,13 +6,16 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <set>
 
@@ -151,18 +154,22 @@ void RemoveStaleTemporaries(int dirFd) {
 }
 
 // The mode a temporary file is made with: the old file's permission bits
-// (reduced by the kernel by the creation mask), the usual mode for a new one.
-mode_t CreationMode(const struct stat *old) { return old ? old->st_mode & 0777 : 0666; }
+// (reduced by the kernel by the creation mask) and write for its owner, so
+// that the old file's attributes can be set on it (its mode is set where it
+// differs once it is filled), the usual mode for a new one.
+mode_t CreationMode(const struct stat *old) { return old ? (old->st_mode & 0777) | S_IWUSR : 0666; }
 
-// The new content into the open temporary file fd, flushed to disk; 0 or
-// the errno of the failing step. A replaced file's mode is set whatever the
-// creation mask is now: the mask may change at any time (a host may narrow
-// it between two saves) and cannot be read without changing it.
-int Fill(int fd, const struct stat *old, std::string_view content, bool flush) {
-  if (old && ::fchmod(fd, old->st_mode & 07777) != 0) return errno;
-  if (!WriteAll(fd, content)) return errno;
-  if (flush && ::fsync(fd) != 0) return errno;
-  return 0;
+// Gives the temporary file fd, whose state is now, the old file's owner and
+// group where they differ and the process may set them: both, else the
+// group alone. Answers the old file's mode bits less the set-id bits whose
+// owner or group was not kept.
+mode_t KeepOwner(int fd, const struct stat &old, const struct stat &now) {
+  mode_t mode = old.st_mode & 07777;
+  if (now.st_uid == old.st_uid && now.st_gid == old.st_gid) return mode;
+  if (::fchown(fd, old.st_uid, old.st_gid) == 0) return mode;
+  if (now.st_uid != old.st_uid) mode &= ~S_ISUID;
+  if (now.st_gid != old.st_gid && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) mode &= ~S_ISGID;
+  return mode;
 }
 
 // Whether the process may name an unnamed file through its descriptor alone
@@ -194,19 +201,131 @@ struct TTarget {
   bool found = false;
 };
 
+// The old file of t, when there is one.
+const struct stat *OldFile(const TTarget &t) { return t.found ? &t.st : nullptr; }
+
+constexpr std::string_view AccessACL = "system.posix_acl_access";
+
+// A name list or a value of extended attributes, read by Read(buffer, size)
+// as the attribute calls read (ERANGE for a buffer too small, the size for
+// an empty one) into out, first with the room out has. The size, or -1 with
+// errno.
+template <class TRead>
+ssize_t ReadAttribute(TRead Read, std::string &out) {
+  out.resize(std::max<size_t>(out.capacity(), 256));  // never empty: that would ask for the size
+  for (;;) {
+    const ssize_t n = Read(out.data(), out.size());
+    if (n >= 0) {
+      out.resize(static_cast<size_t>(n));
+      return n;
+    }
+    if (errno != ERANGE) return -1;
+    const ssize_t size = Read(nullptr, 0);
+    if (size < 0) return -1;
+    out.resize(static_cast<size_t>(size) + 64);  // it may grow in between
+  }
+}
+
+#if !defined(SYS_listxattrat) && (defined(__x86_64__) || defined(__aarch64__))
+#define SYS_listxattrat 465  // Linux 6.13 on
+#endif
+
+// Whether the system lists the extended attributes of a file named in a
+// folder's descriptor; found out at the first try.
+std::atomic<bool> gListAt{true};
+
+// Call(path) on a path of the old file of t: its name in the folder's
+// descriptor, or in the folder's path where /proc does not show
+// descriptors. Call's answer, -1 with errno as the attribute calls.
+template <class TCall>
+ssize_t ByPath(const TTarget &t, TCall Call) {
+  const ssize_t n = Call(("/proc/self/fd/" + std::to_string(t.dir.fd) + "/" + t.base).c_str());
+  if (n >= 0 || errno != ENOENT) return n;
+  return Call((t.folder + "/" + t.base).c_str());
+}
+
+// The names of the old file of t's extended attributes, as llistxattr.
+ssize_t ListAttributes(const TTarget &t, char *names, size_t size) {
+#ifdef SYS_listxattrat
+  if (gListAt) {
+    const ssize_t n = ::syscall(SYS_listxattrat, t.dir.fd, t.base.c_str(), AT_SYMLINK_NOFOLLOW, names, size);
+    if (n >= 0 || (errno != ENOSYS && errno != EPERM)) return n;
+    gListAt = false;
+  }
+#endif
+  return ByPath(t, [&](const char *path) { return ::llistxattr(path, names, size); });
+}
+
+// Copies the access ACL and the "user." extended attributes of the old file
+// of t to the temporary file fd; 0 or the errno (ENOENT: the old file is
+// gone). any tells whether the old file has extended attributes at all.
+// The ACL comes last: it sets the owner's permission bits, which setting
+// the others needs.
+int CopyAttributes(const TTarget &t, int fd, bool &any) {
+  // Most files have none or a few: their names are read on the stack first.
+  char few[256];
+  std::string names;
+  ssize_t n = ListAttributes(t, few, sizeof few);
+  if (n > 0) names.assign(few, static_cast<size_t>(n));
+  if (n < 0 && errno == ERANGE) n = ReadAttribute([&](char *b, size_t size) { return ListAttributes(t, b, size); }, names);
+  if (n < 0) return errno == ENOTSUP ? 0 : errno;  // (a file system without extended attributes)
+  any = n > 0;
+  if (!any) return 0;
+  std::string value;
+  bool acl = false;
+  auto copy = [&](const char *name) {
+    auto read = [&](char *b, size_t size) {
+      return ByPath(t, [&](const char *path) { return ::lgetxattr(path, name, b, size); });
+    };
+    if (ReadAttribute(read, value) < 0) return errno == ENODATA ? 0 : errno;  // removed in between
+    return ::fsetxattr(fd, name, value.data(), value.size(), 0) == 0 ? 0 : errno;
+  };
+  for (const char *name = names.c_str(); name < names.c_str() + names.size(); name += std::strlen(name) + 1) {
+    const std::string_view kind(name);
+    if (kind == AccessACL) acl = true;
+    else if (kind.substr(0, 5) == "user.")
+      if (const int err = copy(name)) return err;
+  }
+  return acl ? copy(AccessACL.data()) : 0;
+}
+
+// The new content into the open temporary file fd, with what it keeps of
+// the old file of t, flushed to disk; 0 or the errno of the failing step.
+// The mode is set whatever the creation mask is now (the mask may change at
+// any time, a host may narrow it between two saves, and cannot be read
+// without changing it), where the file was not made with it, and after the
+// content, whose writing clears set-id bits.
+int Fill(int fd, const TTarget &t, std::string_view content, bool flush) {
+  const struct stat *old = OldFile(t);
+  bool setMode = false;
+  mode_t mode = 0;
+  if (old) {
+    struct stat now {};
+    if (::fstat(fd, &now) != 0) return errno;
+    mode = KeepOwner(fd, *old, now);
+    bool attributes = false;
+    const int err = CopyAttributes(t, fd, attributes);
+    if (err != 0 && err != ENOENT) return err;  // (gone in between: nothing to keep)
+    setMode = attributes || (now.st_mode & 07777) != mode;
+  }
+  if (!WriteAll(fd, content)) return errno;
+  if (setMode && ::fchmod(fd, mode) != 0) return errno;
+  if (flush && ::fsync(fd) != 0) return errno;
+  return 0;
+}
+
 // An unnamed file with the content, given a temporary name (temp) in the
 // target's folder; false (nothing left behind) where the file system or the
 // system has no unnamed files, or the name could not be given.
-bool WriteUnnamed(const TTarget &t, const struct stat *old, std::string_view content, std::string &temp,
-                  int &err, bool flush) {
+bool WriteUnnamed(const TTarget &t, std::string_view content, std::string &temp, int &err, bool flush) {
   Descriptor f;
-  f.fd = ::openat(t.dir.fd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, CreationMode(old));
+  f.fd = ::openat(t.dir.fd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, CreationMode(OldFile(t)));
   if (f.fd < 0) {
     // Only a file system without unnamed files sends the save the named way.
     if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) err = errno;
     return false;
   }
-  if ((err = Fill(f.fd, old, content, flush)) != 0) return false;
+  if ((err = Fill(f.fd, t, content, flush)) != 0) return false;
   for (int attempt = 0; attempt <= 100; ++attempt) {
     temp = TemporaryBaseName(t.base, Self(), gSerial++);
     if (LinkUnnamed(f.fd, t.dir.fd, temp) == 0) {
@@ -225,18 +344,17 @@ bool WriteUnnamed(const TTarget &t, const struct stat *old, std::string_view con
 }
 
 // A named temporary file (temp) with the content.
-bool WriteNamed(const TTarget &t, const struct stat *old, std::string_view content, std::string &temp,
-                int &err, bool flush) {
+bool WriteNamed(const TTarget &t, std::string_view content, std::string &temp, int &err, bool flush) {
   Descriptor f;
   for (int attempt = 0; f.fd < 0; ++attempt) {
     temp = TemporaryBaseName(t.base, Self(), gSerial++);
-    f.fd = ::openat(t.dir.fd, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, CreationMode(old));
+    f.fd = ::openat(t.dir.fd, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, CreationMode(OldFile(t)));
     if (f.fd < 0 && (errno != EEXIST || attempt > 100)) {
       err = errno;
       return false;
     }
   }
-  err = Fill(f.fd, old, content, flush);
+  err = Fill(f.fd, t, content, flush);
   const int fd = f.fd;
   f.fd = -1;
   if (::close(fd) != 0 && err == 0) err = errno;
@@ -254,6 +372,7 @@ std::string TemporaryFileName(const std::string &fileName, pid_t owner, unsigned
 
 namespace detail {
 void UseUnnamedTemporaryFiles(bool use) { gUnnamed = use; }
+void UseAttributeListingAt(bool use) { gListAt = use; }
 }  // namespace detail
 
 bool ReadWholeFile(const std::string &fileName, std::string &content) {
@@ -297,12 +416,25 @@ int OpenFolder(std::string_view folder, TTarget &t) {
   return t.dir.fd < 0 ? errno : 0;
 }
 
+// Whether the save may follow the link t names, as the kernel's protection
+// of shared folders would: a link in a folder that everyone may write into
+// and whose sticky bit is set only when it belongs to the process's user or
+// to the folder's owner. 0 (it may), ForeignLink, or the errno of the look
+// at the folder.
+int MayFollow(const TTarget &t) {
+  struct stat folder {};
+  if (::fstat(t.dir.fd, &folder) != 0) return errno;
+  if ((folder.st_mode & (S_ISVTX | S_IWOTH)) != (S_ISVTX | S_IWOTH)) return 0;
+  return t.st.st_uid == ::geteuid() || t.st.st_uid == folder.st_uid ? 0 : ForeignLink;
+}
+
 // The file a save of name replaces: name itself or, for a link, where its
 // links lead, also when that file does not exist yet. Linked folders on the
 // way need no resolving: the temporary file and the rename go through the
-// same folder descriptor. 0, ELOOP for a loop of links, or the errno of a
+// same folder descriptor. 0, ELOOP for a loop of links, ForeignLink for a
+// link that is not to be followed (its path in link), or the errno of a
 // folder that cannot be opened.
-int SaveTarget(const std::string &name, TTarget &t) {
+int SaveTarget(const std::string &name, TTarget &t, std::string &link) {
   std::string linked;  // where the links met so far lead
   std::string_view path = name;
   for (int links = 0;; ++links) {
@@ -312,6 +444,10 @@ int SaveTarget(const std::string &name, TTarget &t) {
     t.found = ::fstatat(t.dir.fd, t.base.c_str(), &t.st, AT_SYMLINK_NOFOLLOW) == 0;
     if (!t.found || !S_ISLNK(t.st.st_mode)) return 0;
     if (links == MaxLinks) return ELOOP;
+    if (const int err = MayFollow(t)) {
+      link.assign(path);
+      return err;
+    }
     std::string target(static_cast<size_t>(t.st.st_size > 0 ? t.st.st_size : 255) + 1, '\0');
     const ssize_t n = ::readlinkat(t.dir.fd, t.base.c_str(), target.data(), target.size());
     if (n < 0 || static_cast<size_t>(n) >= target.size()) return n < 0 ? errno : ENAMETOOLONG;
@@ -345,7 +481,8 @@ struct TSaveWay {
   bool writeChecked;  // an existing file the process may not write is refused
 };
 
-bool ReplaceFileContent(const std::string &name, std::string_view content, int *error, TSaveWay way) {
+bool ReplaceFileContent(const std::string &name, std::string_view content, int *error, std::string *link,
+                        TSaveWay way) {
   auto fail = [error](int err) {
     if (error) *error = err;
     return false;
@@ -354,21 +491,24 @@ bool ReplaceFileContent(const std::string &name, std::string_view content, int *
   // A link is kept: the file it points to is the one replaced (and made
   // when it is missing).
   TTarget t;
-  if (const int err = SaveTarget(name, t)) return fail(err);
+  std::string refused;
+  if (const int err = SaveTarget(name, t, refused)) {
+    if (link) *link = std::move(refused);
+    return fail(err);
+  }
   if (t.found && S_ISDIR(t.st.st_mode)) return fail(EISDIR);
   // Nor is a FIFO, a socket or a device replaced by a plain file.
   if (t.found && !S_ISREG(t.st.st_mode)) return fail(NotARegularFile);
-  const struct stat *oldFile = t.found ? &t.st : nullptr;  // a regular file by now
-  if (way.writeChecked && oldFile && ::faccessat(t.dir.fd, t.base.c_str(), W_OK, AT_EACCESS) != 0)
+  if (way.writeChecked && t.found && ::faccessat(t.dir.fd, t.base.c_str(), W_OK, AT_EACCESS) != 0)
     return fail(errno);
   const bool flush = way.flush;
 
   std::string temp;
   int err = 0;
   bool named = false;
-  if (!(gUnnamed && WriteUnnamed(t, oldFile, content, temp, err, flush))) {
+  if (!(gUnnamed && WriteUnnamed(t, content, temp, err, flush))) {
     if (err != 0) return fail(err);
-    if (!WriteNamed(t, oldFile, content, temp, err, flush)) return fail(err);
+    if (!WriteNamed(t, content, temp, err, flush)) return fail(err);
     named = true;
   }
   if (::renameat(t.dir.fd, temp.c_str(), t.dir.fd, t.base.c_str()) != 0) {
@@ -379,23 +519,31 @@ bool ReplaceFileContent(const std::string &name, std::string_view content, int *
   // The folder is flushed (so the rename lasts) and, when it is to be, read
   // for stale temporaries. A folder the process may not read is neither.
   if (!t.flushable) return true;
-  if (flush) ::fsync(t.dir.fd);
+  if (flush && ::fsync(t.dir.fd) != 0) err = errno;
   if (named || FirstLookInFolder(t.folder)) RemoveStaleTemporaries(t.dir.fd);
-  return true;
+  return err == 0 || fail(err);
 }
 
 }  // namespace
 
+bool SaveFileAtomically(const std::string &name, std::string_view content, int *error, std::string *link) {
+  return ReplaceFileContent(name, content, error, link, {true, false});
+}
+
 bool SaveFileAtomically(const std::string &name, std::string_view content, int *error) {
-  return ReplaceFileContent(name, content, error, {true, false});
+  return SaveFileAtomically(name, content, error, nullptr);
+}
+
+bool SaveWritableFileAtomically(const std::string &name, std::string_view content, int *error, std::string *link) {
+  return ReplaceFileContent(name, content, error, link, {true, true});
 }
 
 bool SaveWritableFileAtomically(const std::string &name, std::string_view content, int *error) {
-  return ReplaceFileContent(name, content, error, {true, true});
+  return SaveWritableFileAtomically(name, content, error, nullptr);
 }
 
 bool ReplaceRuntimeFile(const std::string &name, std::string_view content, int *error) {
-  return ReplaceFileContent(name, content, error, {false, false});
+  return ReplaceFileContent(name, content, error, nullptr, {false, false});
 }
 
 }  // namespace zm

@@ -29,23 +29,58 @@ namespace zm {
 // regular file (a folder, a FIFO, a device: never waited for).
 bool ReadWholeFile(const std::string &fileName, std::string &content);
 
-// The error a save gives for a name that leads to a FIFO, a socket or a
-// device: no errno (errno values are positive), so each caller words it.
+// The errors a save gives that have no errno (errno values are positive),
+// so each caller words them: a name that leads to a FIFO, a socket or a
+// device;
 inline constexpr int NotARegularFile = -1;
+// a link that the save does not follow: one that another user put in a
+// shared sticky folder (see below).
+inline constexpr int ForeignLink = -2;
 
-// Replaces fileName with content. An existing file keeps its permission bits
-// (whatever the process's file-creation mask is at the time) and a symbolic
-// link is kept: the file it leads to is replaced, or made when missing (a
-// loop of links fails with ELOOP, a folder with EISDIR, a FIFO, a socket or a
-// device with NotARegularFile); a new file gets the usual mode less the
-// process's file-creation mask. On failure returns false with the errno of
-// the failing step (or NotARegularFile) in *error (when given); the old file
-// then stays as it was and no temporary file remains.
+// Replaces fileName with content: the content goes to a new file (a new
+// inode, so another hard-linked name of the old file keeps the old
+// content), which is renamed over the old one.
+//
+// A symbolic link is kept: the file it leads to is replaced, or made when
+// missing (a loop of links fails with ELOOP, a folder with EISDIR, a FIFO, a
+// socket or a device with NotARegularFile). A link in a folder that everyone
+// may write into and whose sticky bit is set is followed only where the
+// kernel's protection of such folders would follow it, whatever that
+// protection's setting: where it belongs to the process's user or to the
+// folder's owner. Another user's link there fails with ForeignLink, and
+// *link (when given) receives its path.
+//
+// What the new file keeps of an existing one:
+// - its owner and group, where the process may set them: the superuser
+//   keeps both, a member of the file's group keeps the group; otherwise the
+//   new file belongs to the process's user and has the group a new file in
+//   the folder gets;
+// - its permission bits, whatever the process's file-creation mask is at
+//   the time, with set-user-id only where the owner was kept and
+//   set-group-id only where the group was kept;
+// - its access ACL and its "user." extended attributes.
+// Nothing else: its other extended attributes (a security label, say) are
+// those of a new file in the folder, and where it has no access ACL, a
+// default ACL of the folder applies as to any new file there. A new file gets
+// the usual mode less the process's file-creation mask.
+//
+// The checks come before the rename, which replaces whatever is at the name
+// by then: a node that another process puts there between the two is
+// replaced too (rename cannot tell).
+//
+// On failure returns false with the errno of the failing step (or
+// NotARegularFile or ForeignLink) in *error (when given); the old file then
+// stays as it was and no temporary file remains. A failed flush of the
+// folder after the rename is the one exception: the file holds the new
+// content by then, but the rename may not outlast a crash.
+bool SaveFileAtomically(const std::string &fileName, std::string_view content, int *error, std::string *link);
 bool SaveFileAtomically(const std::string &fileName, std::string_view content, int *error = nullptr);
 
 // The same, but an existing file that the process may not write (a
 // read-only file, say) is refused with EACCES and left as it was, as opening
 // it for writing would have refused it.
+bool SaveWritableFileAtomically(const std::string &fileName, std::string_view content, int *error,
+                                std::string *link);
 bool SaveWritableFileAtomically(const std::string &fileName, std::string_view content, int *error = nullptr);
 
 // The same for a file that lives only while the processes that use it run
@@ -62,6 +97,9 @@ std::string TemporaryFileName(const std::string &fileName, pid_t owner, unsigned
 namespace detail {
 // Tests switch unnamed temporary files off to run the named way.
 void UseUnnamedTemporaryFiles(bool use);
+// Tests switch off listing a file's attributes by its folder's descriptor
+// (Linux 6.13 on) to run the way of older systems, by a path.
+void UseAttributeListingAt(bool use);
 }  // namespace detail
 
 }  // namespace zm

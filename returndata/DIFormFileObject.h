@@ -46,7 +46,8 @@ class TDIFormFileObject : public TFormFileObject {
   TDIFormFileObject();
 
   void HeaderMismatch() override;
-  // The claim lines (field 11): a text there would stop the tag lines.
+  // The claim lines (field 11): a text there would stop the tag lines (an
+  // empty text clears one that a data file brought).
   bool IsMultiValueField(int32_t FieldNo) const override;
   void AddELSTags() override;
   void InitialiseSpecs() override;

@@ -108,9 +108,11 @@ void TDataFile::ReadBeyondEnd() {
 void TDataFile::Commit(const std::string &Path) const {
   // The old file is replaced only where it could have been written over.
   int err = 0;
-  if (SaveWritableFileAtomically(Path, Bytes, &err)) return;
+  std::string link;
+  if (SaveWritableFileAtomically(Path, Bytes, &err, &link)) return;
   if (err == EISDIR) throw EInOutError(5, Path + " is a folder, not a data file");
   if (err == NotARegularFile) throw EInOutError::NotRegular(Path);
+  if (err == ForeignLink) throw EInOutError::ForeignLink(link);
   throw IOError(err, true);
 }
 

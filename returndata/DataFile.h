@@ -2,7 +2,8 @@
 // file into memory and then takes it apart; a save assembles the whole file in
 // memory and then writes it to a temporary file in the same folder, flushes it
 // and renames it over the old one, so a failed save never damages the
-// previous file. Numbers are little-endian; failures are EInOutError.
+// previous file (what the new file keeps of the old one: see Commit).
+// Numbers are little-endian; failures are EInOutError.
 #pragma once
 
 #include <cstddef>
@@ -56,12 +57,21 @@ class TDataFile {
     const char word[2] = {static_cast<char>(Value & 0xFF), static_cast<char>(Value >> 8)};
     Bytes.append(word, 2);
   }
-  // Replaces the file at Path with the assembled bytes (temporary file in the
-  // same folder, flushed, renamed over the old one; the old file's
-  // permissions are kept, a link keeps pointing at it, a file that may not be
-  // written is refused with "File access denied", a folder with "<Path> is
-  // a folder, not a data file" and a FIFO, a socket or a device with "<Path>
-  // is not a regular file").
+  // Replaces the file at Path with the assembled bytes: a temporary file in
+  // the same folder, flushed, renamed over the old one, then the folder
+  // flushed (a failed flush raises too, with the new file in place). The new
+  // file keeps of the old one its owner and group where the process may set
+  // them (the superuser keeps both, a member of the file's group the group),
+  // its permission bits whatever the file-creation mask is (set-user-id only
+  // with the owner kept, set-group-id only with the group kept), its access
+  // ACL and its "user." extended attributes; nothing else (it is a new
+  // inode: another hard-linked name keeps the old content). A link keeps
+  // pointing at it, but another user's link in a shared sticky folder is
+  // not followed ("<link> is a link that another user put in a shared
+  // folder; it is not followed"). A file that may not be written is refused
+  // with "File access denied", a folder with "<Path> is a folder, not a data
+  // file" and a FIFO, a socket or a device with "<Path> is not a regular
+  // file". (See SaveWritableFileAtomically.)
   void Commit(const std::string &Path) const;
 
   std::string Bytes;

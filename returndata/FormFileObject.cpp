@@ -82,7 +82,11 @@ void TFormFileObject::SetFieldValue(int32_t FieldNo, const std::string &Value) {
   TFieldList &list = Address(FieldNo, index);
   list.GrowTo(index);
   TFieldEntry &entry = list.Entry(index);
-  if (entry.Values || IsMultiValueField(FieldNo)) throw Exception("Invalid data type for tag " + std::to_string(index));
+  // A list field takes no text, but a text that it holds (from a data file)
+  // may be cleared.
+  const bool clearsText = Value.empty() && !entry.Text.empty();
+  if (entry.Values || (IsMultiValueField(FieldNo) && !clearsText))
+    throw Exception("Invalid data type for tag " + std::to_string(index));
   entry.Text = Value;
 }
 

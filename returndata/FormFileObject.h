@@ -226,7 +226,9 @@ class TFormFileObject : public TBaseFormFileObject {
   void ReadHeader() override;
   void WriteHeader() override;
   // A field the form type keeps as a multi-value list: SetFieldValue refuses
-  // a text there as on a list, also before the list is attached.
+  // a text there as on a list, also before the list is attached; only an
+  // empty text is taken where the field holds a text (as a data file may
+  // bring one), which it clears.
   virtual bool IsMultiValueField(int32_t /*FieldNo*/) const { return false; }
 
   TFieldList Fields;                         // position = field number

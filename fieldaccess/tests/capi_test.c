@@ -11,7 +11,9 @@
 #define _GNU_SOURCE
 #include <dirent.h>
 #include <dlfcn.h>
+#include <errno.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <locale.h>
 #include <stdarg.h>
 #include <stdint.h>
@@ -20,9 +22,11 @@
 #include <string.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include "fieldaccess/zm2008di.h"
@@ -60,6 +64,33 @@ static struct {
 
 static const char *libraryPath, *hostPath, *objcopyPath;
 static char tmpDir[] = "/tmp/zmfa-test.XXXXXX";
+
+/* ---- A failing disk ---------------------------------------------------- */
+
+/* While failFolderFlush is set, an fsync of a folder answers EIO, as a
+ * failing disk would. The program exports this fsync, so the library's
+ * calls come here. */
+static volatile int failFolderFlush;
+int fsync(int fd) {
+  struct stat st;
+  if (failFolderFlush && fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    errno = EIO;
+    return -1;
+  }
+  return (int)syscall(SYS_fsync, fd);
+}
+
+/* ---- Users ---------------------------------------------------------------- */
+
+/* The users of the shared-folder checks, by number (none needs to exist):
+ * A and B are members of the group Practice, C is not. */
+typedef struct {
+  uid_t uid;
+  gid_t gid;
+  int member;
+} User;
+#define PRACTICE ((gid_t)60010)
+static const User Root = {0, 0, 0}, UserA = {60001, 60001, 1}, UserB = {60002, 60002, 1}, UserC = {60003, 60003, 0};
 
 /* ---- Small helpers ----------------------------------------------------- */
 
@@ -113,9 +144,10 @@ static int FolderHas(const char *part) {
 }
 
 /* Runs argv (with extra "NAME=value" in env, or NULL) in folder (or in this
- * process's folder when NULL); stdout and stderr land in the returned texts.
- * Returns the exit status. */
-static int RunIn(const char *folder, char *const argv[], const char *env, char **out, char **err) {
+ * process's folder when NULL), as user as (or as this process's user when
+ * NULL); stdout and stderr land in the returned texts. Returns the exit
+ * status. */
+static int RunInAs(const User *as, const char *folder, char *const argv[], const char *env, char **out, char **err) {
   const char *outPath = Path("child.out"), *errPath = Path("child.err");
   pid_t pid = fork();
   if (pid == 0) {
@@ -123,6 +155,9 @@ static int RunIn(const char *folder, char *const argv[], const char *env, char *
     int e = open(errPath, O_WRONLY | O_CREAT | O_TRUNC, 0644);
     dup2(o, 1);
     dup2(e, 2);
+    const gid_t practice = PRACTICE;
+    if (as && (setgroups(as->member ? 1 : 0, &practice) != 0 || setgid(as->gid) != 0 || setuid(as->uid) != 0))
+      _exit(125);
     if (folder && chdir(folder) != 0) _exit(126);
     if (env) putenv((char *)env);
     execv(argv[0], argv);
@@ -133,6 +168,10 @@ static int RunIn(const char *folder, char *const argv[], const char *env, char *
   if (out) *out = ReadFile(outPath, NULL);
   if (err) *err = ReadFile(errPath, NULL);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+static int RunIn(const char *folder, char *const argv[], const char *env, char **out, char **err) {
+  return RunInAs(NULL, folder, argv, env, out, err);
 }
 
 static int Run(char *const argv[], const char *env, char **out, char **err) {
@@ -468,6 +507,35 @@ static void TestValidation(void) {
   CHECK(L.GetVBVErrorLst(&ref) == 0, "findings call raises");
   LAST_ERROR_IS("Invalid data type for tag 11");
 
+  /* Found by outside testing: nothing the library offers cleared such a
+   * text, so the return answered -5 for as long as it was open. An empty
+   * text clears it: the claim lines are then empty, and the return answers
+   * as one without claim lines, saved and opened again too. Any other text
+   * (from any setter) stays refused. */
+  const char *noClaims = Path("no-claims.FRM");
+  ZmValidReturn(&b, signature, 0);
+  WriteFile(noClaims, b.data, b.len);
+  CHECK(L.zmDoCommand(ZM_CMD_OPEN, noClaims, 0) == ZM_OK, "open");
+  const int32_t withoutClaims = L.zmDoCommand(ZM_CMD_VALIDATE, NULL, 0);
+  CHECK(withoutClaims != ZM_ERROR, "a return without claim lines validates: %s", L.zmGetLastError());
+  ZmValidReturnWithClaimText(&b, signature, "x");
+  WriteFile(text11, b.data, b.len);
+  CHECK(L.zmDoCommand(ZM_CMD_OPEN, text11, 0) == ZM_OK, "open");
+  L.SetFieldPCharStr(11, "y");
+  LAST_ERROR_IS("Invalid data type for tag 11");
+  L.SetFieldNum(11, 0, 0);
+  LAST_ERROR_IS("Invalid data type for tag 11");
+  CHECK(L.zmDoCommand(ZM_CMD_VALIDATE, NULL, 0) == ZM_ERROR, "the text is still there");
+  L.SetFieldPCharStr(11, "");
+  LAST_ERROR_IS("");
+  CHECK(L.zmDoCommand(ZM_CMD_VALIDATE, NULL, 0) == withoutClaims, "validates as without claim lines: %s",
+        L.zmGetLastError());
+  CHECK(L.zmDoCommand(ZM_CMD_SAVE, NULL, 0) == ZM_OK && L.zmDoCommand(ZM_CMD_OPEN, text11, 0) == ZM_OK,
+        "saved and opened again");
+  CHECK(L.zmDoCommand(ZM_CMD_VALIDATE, NULL, 0) == withoutClaims, "and validates so");
+  L.SetFieldStr(11, NULL, 0);
+  LAST_ERROR_IS("Invalid data type for tag 11"); /* no text left to clear */
+
   /* A valid return: no findings, and command 3 writes <name>.ELS. */
   const char *valid = Path("valid.FRM");
   WriteValidReturn(valid, 3);
@@ -652,8 +720,9 @@ static void TestNodesThatAreNotFiles(void) {
 /* ---- One process against fresh ones ----------------------------------------- */
 
 /* The host stand-in's output for the calls (separated by blanks), run in
- * folder, where the calls' file names lie. */
-static char *Host(const char *folder, const char *calls) {
+ * folder, where the calls' file names lie, as user as (or as this process's
+ * user when NULL). */
+static char *HostAs(const User *as, const char *folder, const char *calls) {
   char line[1024];
   snprintf(line, sizeof line, "%s", calls);
   char *argv[40];
@@ -663,10 +732,12 @@ static char *Host(const char *folder, const char *calls) {
   for (char *call = strtok(line, " "); call && n < 39; call = strtok(NULL, " ")) argv[n++] = call;
   argv[n] = NULL;
   char *out = NULL, *err = NULL;
-  CHECK(RunIn(folder, argv, NULL, &out, &err) == 0, "host ran %s: %s", calls, err ? err : "");
+  CHECK(RunInAs(as, folder, argv, NULL, &out, &err) == 0, "host ran %s: %s", calls, err ? err : "");
   free(err);
   return out ? out : strdup("");
 }
+
+static char *Host(const char *folder, const char *calls) { return HostAs(NULL, folder, calls); }
 
 /* Compares the files of folders a and b: the same names, bytes and modes. */
 static void SameFiles(const char *a, const char *b, const char *what) {
@@ -744,6 +815,166 @@ static void TestOneProcessAnswersAsFreshOnes(void) {
   struct stat st;
   CHECK(stat(Path("one2/mode.FRM"), &st) == 0 && (st.st_mode & 0777) == 0644, "mode.FRM %o", st.st_mode & 0777);
   CHECK(stat(Path("one2/new.FRM"), &st) == 0 && (st.st_mode & 0777) == 0600, "new.FRM %o", st.st_mode & 0777);
+}
+
+/* ---- Saves in shared folders ------------------------------------------------ */
+
+/* The owner, group and permission bits of path: "<uid>:<gid> <mode>". */
+static const char *OwnerOf(const char *path) {
+  static char text[64];
+  struct stat st;
+  if (stat(path, &st) != 0) return "(none)";
+  snprintf(text, sizeof text, "%u:%u %o", (unsigned)st.st_uid, (unsigned)st.st_gid, (unsigned)(st.st_mode & 07777));
+  return text;
+}
+
+/* Found by outside testing, as a hub on a practice's shared folder runs: a
+ * save by another member of the practice gave the return to the saver and
+ * the saver's own group, so that its owner's next save was refused by the
+ * library's own write check; root's save gave every file to root, a
+ * set-user-id one of another user too. Owner and group stay where the saver
+ * may set them, set-id bits only with them. */
+static void TestSavesByOtherUsers(void) {
+  if (geteuid() != 0) {
+    printf("skipped: saves by other users (they need the superuser)\n");
+    return;
+  }
+  chmod(tmpDir, 0755);
+  char folder[4096], data[4200], els[4200];
+  snprintf(folder, sizeof folder, "%s", Path("practice"));
+  snprintf(data, sizeof data, "%s/1234.FRM", folder);
+  snprintf(els, sizeof els, "%s/1234.ELS", folder);
+  mkdir(folder, 0700);
+  CHECK(chown(folder, UserA.uid, PRACTICE) == 0 && chmod(folder, 0775) == 0, "the practice's folder");
+  WriteValidReturn(data, 3);
+  CHECK(chown(data, UserA.uid, PRACTICE) == 0 && chmod(data, 0664) == 0, "A's return");
+  WriteFile(els, "old", 3);
+  CHECK(chown(els, 65534, 65534) == 0 && chmod(els, 04755) == 0, "a set-user-id file of another user");
+  static const struct {
+    const char *name;
+    const User *saver;
+    const char *calls, *answers;
+    const char *data, *els; /* their owners, groups and modes after the calls */
+  } saves[] = {
+      {"a member saves another member's return", &UserB, "1:1234.FRM s18=B 5 4",
+       "status 0\nset\nstatus 0\nstatus 0\n", "60002:60010 664", "65534:65534 4755"},
+      {"its owner saves it next", &UserA, "1:1234.FRM s18=A 5 4", "status 0\nset\nstatus 0\nstatus 0\n",
+       "60001:60010 664", "65534:65534 4755"},
+      {"root saves it and writes its ELS file", &Root, "1:1234.FRM s18=root 3 5 4",
+       "status 0\nset\nstatus 0\nstatus 0\nstatus 0\n", "60001:60010 664", "65534:65534 4755"},
+  };
+  for (size_t i = 0; i < sizeof saves / sizeof *saves; ++i) {
+    char *out = HostAs(saves[i].saver, folder, saves[i].calls);
+    CHECK(strcmp(out, saves[i].answers) == 0, "%s: \"%s\"", saves[i].name, out);
+    free(out);
+    CHECK(strcmp(OwnerOf(data), saves[i].data) == 0, "%s: the return is %s", saves[i].name, OwnerOf(data));
+    CHECK(strcmp(OwnerOf(els), saves[i].els) == 0, "%s: the ELS file is %s", saves[i].name, OwnerOf(els));
+  }
+  char *written = ReadFile(els, NULL);
+  CHECK(written && strncmp(written, "^AWRDI\r\n", 8) == 0, "the ELS file was written");
+  free(written);
+}
+
+/* Puts little-endian bytes of value into *at. */
+static void PutLE(unsigned char **at, unsigned value, int bytes) {
+  for (int i = 0; i < bytes; ++i) *(*at)++ = (unsigned char)(value >> (8 * i));
+}
+
+/* Found by outside testing: a file with an access ACL (a user given write)
+ * and a user attribute lost both on a save, and the group bits (the ACL's
+ * mask until then) gave the owning group write. Both stay, on the data file
+ * (command 5) and on the ELS file (command 3). */
+static void TestACLAndAttributesStay(void) {
+  /* The owner rw, user C rw, the group r, the mask rw, others r: mode 0664. */
+  static const struct {
+    unsigned tag, perm, id;
+  } entries[] = {{0x01, 6, ~0u}, {0x02, 6, 60003}, {0x04, 4, ~0u}, {0x10, 6, ~0u}, {0x20, 4, ~0u}};
+  unsigned char acl[4 + 5 * 8], *at = acl;
+  PutLE(&at, 2, 4);
+  for (int i = 0; i < 5; ++i) {
+    PutLE(&at, entries[i].tag, 2);
+    PutLE(&at, entries[i].perm, 2);
+    PutLE(&at, entries[i].id, 4);
+  }
+  char files[2][4096];
+  snprintf(files[0], sizeof files[0], "%s", Path("acl.FRM"));
+  snprintf(files[1], sizeof files[1], "%s", Path("acl.ELS"));
+  WriteValidReturn(files[0], 3);
+  WriteFile(files[1], "old", 3);
+  for (int f = 0; f < 2; ++f) {
+    chmod(files[f], 0644);
+    if (setxattr(files[f], "user.zm-note", "kept", 4, 0) != 0 ||
+        setxattr(files[f], "system.posix_acl_access", acl, sizeof acl, 0) != 0) {
+      printf("skipped: ACLs and attributes (the file system has none: %s)\n", strerror(errno));
+      return;
+    }
+  }
+  CHECK(L.zmDoCommand(ZM_CMD_OPEN, files[0], 0) == ZM_OK, "open");
+  L.SetFieldPCharStr(18, "with ACL");
+  CHECK(L.zmDoCommand(ZM_CMD_WRITE_ELS, NULL, 0) == ZM_OK && L.zmDoCommand(ZM_CMD_SAVE, NULL, 0) == ZM_OK,
+        "written and saved: %s", L.zmGetLastError());
+  L.zmDoCommand(ZM_CMD_CLOSE, NULL, 0);
+  for (int f = 0; f < 2; ++f) {
+    unsigned char value[256];
+    ssize_t n = getxattr(files[f], "system.posix_acl_access", value, sizeof value);
+    CHECK(n == (ssize_t)sizeof acl && memcmp(value, acl, sizeof acl) == 0, "%s keeps its ACL (%zd bytes)", files[f], n);
+    n = getxattr(files[f], "user.zm-note", value, sizeof value);
+    CHECK(n == 4 && memcmp(value, "kept", 4) == 0, "%s keeps its attribute", files[f]);
+    struct stat st;
+    CHECK(stat(files[f], &st) == 0 && (st.st_mode & 07777) == 0664, "%s mode %o", files[f], st.st_mode & 07777);
+  }
+}
+
+/* Found by outside testing: root's command 3 on a return in a shared sticky
+ * folder wrote through a link that another user had put there as its ELS
+ * file, over the root-owned file the link pointed at. Such a link is refused
+ * with -5 and a text that names it; the link and the file stay. */
+static void TestAnotherUsersLinkInASharedFolder(void) {
+  if (geteuid() != 0) {
+    printf("skipped: another user's link in a shared folder (it needs the superuser)\n");
+    return;
+  }
+  char pub[4096], data[4200], link[4200], secret[4096], text[8500], target[4200];
+  snprintf(pub, sizeof pub, "%s", Path("pub"));
+  snprintf(secret, sizeof secret, "%s", Path("secret.ELS"));
+  snprintf(data, sizeof data, "%s/r.FRM", pub);
+  snprintf(link, sizeof link, "%s/r.ELS", pub);
+  mkdir(pub, 0700);
+  chmod(pub, 01777);
+  WriteFile(secret, "root's", 6);
+  WriteValidReturn(data, 1);
+  CHECK(symlink(secret, link) == 0 && lchown(link, UserC.uid, UserC.gid) == 0, "C's link");
+  CHECK(L.zmDoCommand(ZM_CMD_OPEN, data, 0) == ZM_OK, "open");
+  CHECK(L.zmDoCommand(ZM_CMD_WRITE_ELS, NULL, 0) == ZM_ERROR, "command 3 through C's link");
+  snprintf(text, sizeof text, "%s is a link that another user put in a shared folder; it is not followed", link);
+  LAST_ERROR_IS(text);
+  char *kept = ReadFile(secret, NULL);
+  CHECK(kept && strcmp(kept, "root's") == 0, "the file stays: \"%s\"", kept ? kept : "(none)");
+  free(kept);
+  ssize_t n = readlink(link, target, sizeof target - 1);
+  CHECK(n == (ssize_t)strlen(secret) && memcmp(target, secret, (size_t)n) == 0, "the link stays");
+  L.zmDoCommand(ZM_CMD_CLOSE, NULL, 0);
+}
+
+/* Found by outside testing: the flush of the folder after the rename
+ * ignored its result, so a save whose rename may not outlast a crash
+ * answered 0. Commands 3 and 5 answer -5 with the error's text; the files
+ * hold the new content by then. */
+static void TestAFailedFolderFlush(void) {
+  const char *data = Path("flush.FRM");
+  WriteValidReturn(data, 2);
+  CHECK(L.zmDoCommand(ZM_CMD_OPEN, data, 0) == ZM_OK, "open");
+  L.SetFieldPCharStr(18, "flushed");
+  failFolderFlush = 1;
+  CHECK(L.zmDoCommand(ZM_CMD_WRITE_ELS, NULL, 0) == ZM_ERROR, "command 3 with a failed folder flush");
+  LAST_ERROR_IS("I/O error 5");
+  CHECK(L.zmDoCommand(ZM_CMD_SAVE, NULL, 0) == ZM_ERROR, "command 5 with a failed folder flush");
+  LAST_ERROR_IS("I/O error 5");
+  failFolderFlush = 0;
+  CHECK(Exists(Path("flush.ELS")), "the ELS file is there");
+  CHECK(L.zmDoCommand(ZM_CMD_OPEN, data, 0) == ZM_OK && strcmp(L.GetFieldPCharStr(18), "flushed") == 0,
+        "the return holds the change");
+  L.zmDoCommand(ZM_CMD_CLOSE, NULL, 0);
 }
 
 /* ---- Host check ------------------------------------------------------- */
@@ -887,6 +1118,10 @@ int main(int argc, char **argv) {
   TestValidation();
   TestSave();
   TestNodesThatAreNotFiles();
+  TestSavesByOtherUsers();
+  TestACLAndAttributesStay();
+  TestAnotherUsersLinkInASharedFolder();
+  TestAFailedFolderFlush();
   TestOneProcessAnswersAsFreshOnes();
   TestHostCheck();
 

@@ -27,7 +27,7 @@ static const char *const claimPairs[20][2] = {
     {"AGRI", "LIKE"}, {"ELEC", "LIKE"}, {"FISH", "LIKE"}, {"FSTY", "LIKE"}, {"MARI", "LIKE"},
     {"MINE", "LIKE"}, {"NURS", "LIKE"}, {"SPEC", "LIKE"}, {"RAIL", "LIKE"}, {"BURN", "SPDI"}};
 
-void ZmValidReturn(ZmBytes *b, const char *signature, unsigned claimLines) {
+static void ValidReturn(ZmBytes *b, const char *signature, unsigned claimLines, const char *claimText) {
   static const char *const fields[] = {"", "", "N", "12345676", "53004085616", "001", "", "", "",
                                        "01072008", "15", NULL, "", "", "01072007", "30062008",
                                        "Claimant Pty Ltd", "Y"};
@@ -35,8 +35,8 @@ void ZmValidReturn(ZmBytes *b, const char *signature, unsigned claimLines) {
   b->len = strlen(signature);
   memcpy(b->data, signature, b->len);
   for (unsigned f = 0; f < sizeof fields / sizeof *fields; ++f) {
-    if (fields[f]) {
-      ZmPutText(b, fields[f]);
+    if (fields[f] || claimText) {
+      ZmPutText(b, fields[f] ? fields[f] : claimText);
       continue;
     }
     const char *cells[60];
@@ -48,4 +48,12 @@ void ZmValidReturn(ZmBytes *b, const char *signature, unsigned claimLines) {
     }
     ZmPutList(b, cells, n);
   }
+}
+
+void ZmValidReturn(ZmBytes *b, const char *signature, unsigned claimLines) {
+  ValidReturn(b, signature, claimLines, NULL);
+}
+
+void ZmValidReturnWithClaimText(ZmBytes *b, const char *signature, const char *text) {
+  ValidReturn(b, signature, 0, text);
 }

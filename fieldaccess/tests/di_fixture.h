@@ -25,6 +25,9 @@ void ZmPutList(ZmBytes *b, const char *const *items, unsigned n);
  * agent number, an ABN with its division, no EIN, and claimLines (at most
  * 20) distinct claim lines that break no activity and fuel type rule. */
 void ZmValidReturn(ZmBytes *b, const char *signature, unsigned claimLines);
+/* The same return with text in the claim lines' field instead of a list
+ * (as a damaged or foreign data file can hold). */
+void ZmValidReturnWithClaimText(ZmBytes *b, const char *signature, const char *text);
 
 #ifdef __cplusplus
 }

@@ -1,21 +1,41 @@
 // Temporaries left by a save that did not end: a later save of the same
-// file removes those whose owner has ended, and only those.
+// file removes those whose owner has ended, and only those. What a replaced
+// file keeps (owner, group, mode, ACL, attributes), the links a save
+// follows, and the report of a folder flush that failed.
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
+#include <cstdint>
 #include <filesystem>
 #include <utility>
 #include <vector>
 
 #include "platform/AtomicFile.h"
 #include "platform/tests/TestEnvironment.h"
+
+// A failing disk for the folder flush: while gFailFolderFlush is set, an
+// fsync of a folder answers EIO (the saves in this program call this one).
+std::atomic<bool> gFailFolderFlush{false};
+extern "C" int fsync(int fd) {
+  struct stat st {};
+  if (gFailFolderFlush && ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    errno = EIO;
+    return -1;
+  }
+  return static_cast<int>(::syscall(SYS_fsync, fd));
+}
 
 namespace zm {
 namespace {
@@ -229,6 +249,291 @@ TEST(AtomicFile, AFolderThatMayNotBeReadIsStillSavedInto) {
   }
   ::chmod(folder.c_str(), 0700);
   EXPECT_EQ(ReadFile(file), "new");
+}
+
+// ---- Saves in shared folders ---------------------------------------------
+
+// The users of the shared-folder cases: the test's own user, the superuser,
+// and users given by number (none of them needs to exist): A and B, members
+// of the group Practice, and C, who is not. As a group each stands for its
+// own group, and Practice for the shared one.
+enum class TWho { Me, Root, A, B, C, Nobody, Practice };
+
+struct TIdentity {
+  uid_t uid;
+  gid_t gid;
+  std::vector<gid_t> groups;
+};
+
+constexpr gid_t PracticeGroup = 60010;
+
+TIdentity IdentityOf(TWho who) {
+  switch (who) {
+    case TWho::Me: return {::geteuid(), ::getegid(), {}};
+    case TWho::Root: return {0, 0, {}};
+    case TWho::A: return {60001, 60001, {PracticeGroup}};
+    case TWho::B: return {60002, 60002, {PracticeGroup}};
+    case TWho::C: return {60003, 60003, {}};
+    case TWho::Nobody: return {65534, 65534, {}};
+    case TWho::Practice: return {static_cast<uid_t>(-1), PracticeGroup, {}};
+  }
+  return {};
+}
+
+uid_t Uid(TWho who) { return IdentityOf(who).uid; }
+gid_t Gid(TWho who) { return IdentityOf(who).gid; }
+
+// Whether a case with these users needs files of other users, so runs only
+// as the superuser.
+bool OfOtherUsers(std::initializer_list<TWho> users) {
+  for (TWho who : users)
+    if (who != TWho::Me) return true;
+  return false;
+}
+
+// Runs save in a child process as who; true when it answered true.
+template <class TSave>
+bool SavedAs(TWho who, TSave save) {
+  const pid_t child = ::fork();
+  if (child < 0) return false;
+  if (child == 0) {
+    if (who != TWho::Me) {
+      const TIdentity id = IdentityOf(who);
+      if (::setgroups(id.groups.size(), id.groups.data()) != 0 || ::setgid(id.gid) != 0 || ::setuid(id.uid) != 0)
+        ::_exit(2);
+    }
+    ::_exit(save() ? 0 : 1);
+  }
+  int status = -1;
+  ::waitpid(child, &status, 0);
+  return status == 0;
+}
+
+// The value of an extended attribute ("" when it has none).
+std::string Attribute(const std::string &file, const char *name) {
+  std::string value(4096, '\0');
+  const ssize_t n = ::lgetxattr(file.c_str(), name, value.data(), value.size());
+  value.resize(n > 0 ? static_cast<size_t>(n) : 0);
+  return value;
+}
+
+// An access ACL as the kernel keeps it: the owner with mode's owner bits,
+// user C may read and write, the owning group may read, the mask is mode's
+// group bits and the others have mode's other bits.
+std::string AccessACLValue(mode_t mode) {
+  std::string value;
+  auto put = [&value](uint32_t v, size_t bytes) {
+    for (size_t i = 0; i < bytes; ++i) value.push_back(static_cast<char>(v >> (8 * i)));
+  };
+  put(2, 4);  // version
+  const struct {
+    uint16_t tag, perm;
+    uint32_t id;
+  } entries[] = {{0x01, static_cast<uint16_t>((mode >> 6) & 7), ~0u},
+                 {0x02, 6, Uid(TWho::C)},
+                 {0x04, 4, ~0u},
+                 {0x10, static_cast<uint16_t>((mode >> 3) & 7), ~0u},
+                 {0x20, static_cast<uint16_t>(mode & 7), ~0u}};
+  for (const auto &e : entries) {
+    put(e.tag, 2);
+    put(e.perm, 2);
+    put(e.id, 4);
+  }
+  return value;
+}
+
+// What a replaced file keeps of the old one: a case of an old file, the
+// folder it lies in, who saves it and what the new file is.
+struct TKeepCase {
+  const char *name;
+  TWho owner, group;
+  mode_t mode;
+  bool attributes;  // an access ACL (user C may write; the group may read) and user attributes
+  TWho folderGroup;
+  mode_t folderMode;  // the folder belongs to the file's owner
+  TWho saver;
+  TWho newOwner, newGroup;
+  mode_t newMode;
+};
+
+const TKeepCase KeepCases[] = {
+    // Owner and group: kept where the saver may set them.
+    {"root keeps owner and group", TWho::A, TWho::Practice, 0664, false, TWho::Practice, 0775, TWho::Root, TWho::A,
+     TWho::Practice, 0664},
+    {"a member keeps the group", TWho::A, TWho::Practice, 0664, false, TWho::Practice, 0775, TWho::B, TWho::B,
+     TWho::Practice, 0664},
+    {"the owner keeps a shared group", TWho::A, TWho::Practice, 0664, false, TWho::Practice, 0775, TWho::A, TWho::A,
+     TWho::Practice, 0664},
+    // Set-id bits: only with the owner or the group they belong to.
+    {"root keeps set-user-id with the owner", TWho::Nobody, TWho::Nobody, 04755, false, TWho::Nobody, 0755,
+     TWho::Root, TWho::Nobody, TWho::Nobody, 04755},
+    {"a member keeps set-group-id, not set-user-id", TWho::A, TWho::Practice, 06775, false, TWho::Practice, 0775,
+     TWho::B, TWho::B, TWho::Practice, 02775},
+    {"the owner keeps both set-id bits", TWho::A, TWho::A, 06755, false, TWho::A, 0755, TWho::A, TWho::A, TWho::A,
+     06755},
+    // The access ACL and the user attributes, whoever saves.
+    {"the owner keeps ACL and attributes", TWho::Me, TWho::Me, 0660, true, TWho::Me, 0755, TWho::Me, TWho::Me,
+     TWho::Me, 0660},
+    {"a read-only file keeps ACL and attributes", TWho::Me, TWho::Me, 0440, true, TWho::Me, 0755, TWho::Me, TWho::Me,
+     TWho::Me, 0440},
+    {"root keeps ACL and attributes", TWho::A, TWho::Practice, 0664, true, TWho::Practice, 0775, TWho::Root, TWho::A,
+     TWho::Practice, 0664},
+    {"a member keeps ACL and attributes", TWho::A, TWho::Practice, 0664, true, TWho::Practice, 0775, TWho::B, TWho::B,
+     TWho::Practice, 0664},
+    // A user whom the ACL lets write: neither owner, group nor set-id bit.
+    {"the ACL's user keeps the ACL alone", TWho::A, TWho::Practice, 06775, true, TWho::Practice, 0777, TWho::C,
+     TWho::C, TWho::C, 0775},
+    {"the ACL's user gets the group of a set-group-id folder", TWho::A, TWho::A, 0664, true, TWho::Practice, 02777,
+     TWho::C, TWho::C, TWho::Practice, 0664},
+};
+
+// Runs one keep case, saving with unnamed and with named temporaries, the
+// old file's attributes listed by the folder's descriptor and by a path;
+// false (the case skipped) where the file system has no ACLs or user
+// attributes.
+bool CheckKeepCase(const TKeepCase &c) {
+  TTempFolder dir;
+  EXPECT_EQ(::chmod(dir.Path().c_str(), 0755), 0);
+  const std::string folder = dir / "shared", file = folder + "/1234.FRM";
+  EXPECT_EQ(::mkdir(folder.c_str(), 0700), 0);
+  EXPECT_EQ(::chown(folder.c_str(), Uid(c.owner), Gid(c.folderGroup)), 0);
+  EXPECT_EQ(::chmod(folder.c_str(), c.folderMode), 0);
+  WriteFile(file, "old");
+  EXPECT_EQ(::chown(file.c_str(), Uid(c.owner), Gid(c.group)), 0);
+  std::string acl;
+  const std::string longValue(1000, 'v');
+  if (c.attributes) {
+    // The attributes (a short, an empty and a long one) while the owner may
+    // write, the ACL with the mode.
+    ::chmod(file.c_str(), 0600);
+    if (::setxattr(file.c_str(), "user.zm-note", "kept", 4, 0) != 0) return false;
+    EXPECT_EQ(::setxattr(file.c_str(), "user.zm-empty", "", 0, 0), 0);
+    EXPECT_EQ(::setxattr(file.c_str(), "user.zm-long", longValue.data(), longValue.size(), 0), 0);
+    acl = AccessACLValue(c.mode);
+  }
+  EXPECT_EQ(::chmod(file.c_str(), c.mode), 0);
+  if (c.attributes && ::setxattr(file.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0)
+    return false;
+  EXPECT_EQ(ModeOf(file), c.mode) << c.name;
+
+  for (int way = 0; way < 4; ++way) {
+    const bool unnamed = way & 1, listAt = way & 2;
+    detail::UseUnnamedTemporaryFiles(unnamed);
+    detail::UseAttributeListingAt(listAt);
+    const std::string content = std::string(unnamed ? "unnamed" : "named") + (listAt ? ", listed at" : "");
+    EXPECT_TRUE(SavedAs(c.saver, [&] { return SaveFileAtomically(file, content); })) << c.name << ": " << content;
+    struct stat st {};
+    EXPECT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, Uid(c.newOwner)) << c.name;
+    EXPECT_EQ(st.st_gid, Gid(c.newGroup)) << c.name;
+    EXPECT_EQ(st.st_mode & 07777, c.newMode) << std::oct << c.name << ": " << (st.st_mode & 07777);
+    EXPECT_EQ(Attribute(file, "system.posix_acl_access"), acl) << c.name;
+    EXPECT_EQ(Attribute(file, "user.zm-note"), c.attributes ? "kept" : "") << c.name;
+    EXPECT_EQ(::lgetxattr(file.c_str(), "user.zm-empty", nullptr, 0), c.attributes ? 0 : -1) << c.name;
+    EXPECT_EQ(Attribute(file, "user.zm-long"), c.attributes ? longValue : "") << c.name;
+    EXPECT_EQ(ReadFile(file), content) << c.name;
+  }
+  detail::UseUnnamedTemporaryFiles(true);
+  detail::UseAttributeListingAt(true);
+  for (const auto &e : std::filesystem::directory_iterator(folder))
+    EXPECT_NE(e.path().filename().string().substr(0, 5), ".~zm-") << c.name;
+  return true;
+}
+
+// Runs the keep cases of other users (otherUsers) or of the test's own
+// user alone; the cases the file system cannot hold are reported skipped.
+void CheckKeepCases(bool otherUsers) {
+  std::string skipped;
+  for (const TKeepCase &c : KeepCases) {
+    if (OfOtherUsers({c.owner, c.group, c.folderGroup, c.saver}) != otherUsers) continue;
+    if (!CheckKeepCase(c)) skipped += std::string(skipped.empty() ? "" : ", ") + c.name;
+  }
+  if (!skipped.empty()) GTEST_SKIP() << "the file system has no ACLs or user attributes for: " << skipped;
+}
+
+// Found by outside testing: the ACL and the user attributes of a file were
+// lost on a save (and the group bits, the ACL's mask until then, gave the
+// group write).
+TEST(AtomicFile, TheOwnersSaveKeepsACLAndAttributes) { CheckKeepCases(false); }
+
+// Found by outside testing: a save by another user (or by the owner, in a
+// shared group) gave the file the saver's owner and primary group, and
+// root's save of another user's set-user-id file made it root's.
+TEST(AtomicFile, AnotherUsersSaveKeepsOwnerGroupAndSetIdBitsWhereItMay) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs the superuser: files of other users";
+  CheckKeepCases(true);
+}
+
+// A link a save meets: the folder it lies in (the folder belongs to
+// folderOwner), the link's owner, and whether the superuser's save follows
+// it. Only a link of another user in a folder that everyone may write into
+// and whose sticky bit is set is not followed, as the kernel would not.
+struct TLinkCase {
+  const char *name;
+  mode_t folderMode;
+  TWho folderOwner, linkOwner;
+  bool chain;  // the name saved is a link of the saver's to the link in the folder
+  bool followed;
+};
+
+const TLinkCase LinkCases[] = {
+    {"another user's link in a shared sticky folder", 01777, TWho::Root, TWho::C, false, false},
+    {"a chain through another user's link there", 01777, TWho::Root, TWho::C, true, false},
+    {"the saver's own link there", 01777, TWho::A, TWho::Root, false, true},
+    {"the folder owner's link there", 01777, TWho::A, TWho::A, false, true},
+    {"another user's link in a sticky folder of a group", 01775, TWho::Root, TWho::C, false, true},
+    {"another user's link in a shared folder without the sticky bit", 0777, TWho::Root, TWho::C, false, true},
+};
+
+// Found by outside testing: root's save through a link that another user
+// put in a shared sticky folder replaced the root-owned file it pointed at.
+TEST(AtomicFile, ALinkInASharedStickyFolderIsFollowedOnlyWhereTheKernelWould) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs the superuser: links of other users";
+  for (const TLinkCase &c : LinkCases) {
+    TTempFolder dir;
+    ASSERT_EQ(::chmod(dir.Path().c_str(), 0755), 0);
+    const std::string pub = dir / "pub", link = pub + "/r.ELS", target = dir / "root.ELS", chain = dir / "a.ELS";
+    ASSERT_EQ(::mkdir(pub.c_str(), 0700), 0);
+    ASSERT_EQ(::chown(pub.c_str(), Uid(c.folderOwner), Gid(c.folderOwner)), 0);
+    ASSERT_EQ(::chmod(pub.c_str(), c.folderMode), 0);
+    std::filesystem::create_symlink(target, link);
+    ASSERT_EQ(::lchown(link.c_str(), Uid(c.linkOwner), Gid(c.linkOwner)), 0);
+    if (c.chain) std::filesystem::create_symlink("pub/r.ELS", chain);
+    using TSave = bool (*)(const std::string &, std::string_view, int *, std::string *);
+    for (TSave save : {TSave(SaveFileAtomically), TSave(SaveWritableFileAtomically)}) {
+      WriteFile(target, "root's");
+      int error = 0;
+      std::string refused;
+      EXPECT_EQ(save(c.chain ? chain : link, "new", &error, &refused), c.followed) << c.name;
+      EXPECT_EQ(error, c.followed ? 0 : ForeignLink) << c.name;
+      EXPECT_EQ(refused, c.followed ? "" : link) << c.name;
+      EXPECT_EQ(ReadFile(target), c.followed ? "new" : "root's") << c.name;
+      EXPECT_EQ(std::filesystem::read_symlink(link), target) << c.name;
+    }
+  }
+}
+
+// Found by outside testing: the folder's flush after the rename ignored its
+// result, so a save whose rename may not last answered success. It fails
+// with the flush's error; the file holds the new content by then. A save
+// that flushes nothing is not concerned.
+TEST(AtomicFile, AFailedFolderFlushFailsTheSave) {
+  TTempFolder dir;
+  const std::string file = dir / "1234.FRM";
+  WriteFile(file, "old");
+  gFailFolderFlush = true;
+  int error = 0;
+  EXPECT_FALSE(SaveFileAtomically(file, "new", &error));
+  EXPECT_EQ(error, EIO);
+  EXPECT_EQ(ReadFile(file), "new");
+  error = 0;
+  EXPECT_FALSE(SaveWritableFileAtomically(file, "newer", &error));
+  EXPECT_EQ(error, EIO);
+  EXPECT_TRUE(ReplaceRuntimeFile(file, "runtime", &error));
+  gFailFolderFlush = false;
+  EXPECT_EQ(ReadFile(file), "runtime");
+  for (const auto &e : std::filesystem::directory_iterator(dir.Path()))
+    EXPECT_NE(e.path().filename().string().substr(0, 5), ".~zm-");
 }
 
 }  // namespace

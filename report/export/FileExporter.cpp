@@ -28,9 +28,12 @@ void SetFileWriter(TFileWriter writer) { gWriter = writer; }
 void TFileExporter::ExportToFile(const TReportDocument &document, const std::string &fileName) const {
   const std::string content = Render(document);
   int error = 0;
-  const bool written = gWriter ? gWriter(fileName, content, &error) : SaveFileAtomically(fileName, content, &error);
+  std::string link;
+  const bool written =
+      gWriter ? gWriter(fileName, content, &error) : SaveFileAtomically(fileName, content, &error, &link);
   if (written) return;
   const std::string reason = error == NotARegularFile ? EInOutError::NotRegular(fileName).what()
+                             : error == ForeignLink   ? EInOutError::ForeignLink(link).what()
                              : error                  ? std::strerror(error)
                                                       : "Write error";
   throw EExportError("Cannot create file \"" + fileName + "\". " + reason);

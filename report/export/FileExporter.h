@@ -44,7 +44,10 @@ class TFileExporter {
   // Writes the document to the file atomically; raises EExportError
   // ("Cannot create file "<name>". <reason>") when it cannot be written. A
   // name that leads to a FIFO, a socket or a device is refused (the reason
-  // "<name> is not a regular file") and the node left as it was.
+  // "<name> is not a regular file") and the node left as it was; so is a
+  // link that another user put in a shared sticky folder (the reason "<link>
+  // is a link that another user put in a shared folder; it is not
+  // followed"). What the file keeps of an old one: see SaveFileAtomically.
   void ExportToFile(const TReportDocument &document, const std::string &fileName) const;
 
   TExportSettings Settings;

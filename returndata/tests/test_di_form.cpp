@@ -131,6 +131,37 @@ TEST(DIForm, TextInTheClaimFieldStopsTheBuildAfterFQG) {
   EXPECT_EQ(form->ELSLines.back(), "^FQG");
 }
 
+// Found by outside testing: nothing could clear a text that a data file
+// brought into the claim field, so the return's tag lines could never be
+// built again. An empty text clears it (the claim lines are then empty); any
+// other text stays refused, and the text with it.
+TEST(DIForm, AnEmptyTextClearsATextInTheClaimField) {
+  TTempDir dir;
+  std::string bytes = DISignature;
+  for (int field = 0; field < 11; ++field) bytes += W(0);
+  bytes += W(4) + "text";
+  WriteBytes(dir.File("1.FRM"), bytes);
+  auto form = TDIStore::Create();
+  form->FileName = dir.File("1.FRM");
+  ASSERT_TRUE(form->LoadFromFile());
+  for (const char *refused : {"other", "Y", " "}) {
+    EXPECT_THROW(form->SetFieldValue(diClaimLines, refused), Exception) << refused;
+    EXPECT_EQ(form->GetFieldValue(diClaimLines), "text") << refused;
+  }
+  form->SetFieldValue(diClaimLines, "");
+  EXPECT_EQ(form->GetFieldValue(diClaimLines), "");
+  EXPECT_TRUE(form->ReadMultiValue(diClaimLines).empty());
+  form->BuildELSData();
+  EXPECT_EQ(form->ELSLines.back(), "^ZZZ");
+  ASSERT_TRUE(form->SaveToFile());
+  auto loaded = TDIStore::Create();
+  loaded->FileName = form->FileName;
+  ASSERT_TRUE(loaded->LoadFromFile());
+  EXPECT_EQ(loaded->GetFieldValue(diClaimLines), "");
+  loaded->BuildELSData();
+  EXPECT_EQ(loaded->ELSLines.back(), "^ZZZ");
+}
+
 TEST(DIForm, TestReturnFlagFollowsField2) {
   auto form = TDIFormFileObject::Create();
   EXPECT_FALSE(form->GetTestReturn());

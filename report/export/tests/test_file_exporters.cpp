@@ -308,6 +308,26 @@ TEST_F(FileExport, AnExportOverAFifoIsRefusedAndLeavesIt) {
   EXPECT_TRUE(std::filesystem::is_symlink(link));
 }
 
+// An export through a link that another user put in a shared sticky folder
+// is refused with the link's name, and the file it points at stays.
+TEST_F(FileExport, AnExportThroughAnotherUsersLinkInASharedFolderIsRefused) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs the superuser: a link of another user";
+  const std::string pub = Dir / "pub", link = pub + "/form.pdf", target = Dir / "kept.pdf";
+  ASSERT_EQ(::mkdir(pub.c_str(), 0700), 0);
+  ASSERT_EQ(::chmod(pub.c_str(), 01777), 0);
+  test::WriteFile(target, "kept");
+  std::filesystem::create_symlink(target, link);
+  ASSERT_EQ(::lchown(link.c_str(), 60003, 60003), 0);
+  try {
+    FileExporters().Find("pdf")->ExportToFile(Form(1, true), link);
+    ADD_FAILURE() << "exported through the link";
+  } catch (const EExportError &e) {
+    EXPECT_EQ(std::string(e.what()), "Cannot create file \"" + link + "\". " + link +
+                                         " is a link that another user put in a shared folder; it is not followed");
+  }
+  EXPECT_EQ(test::ReadFile(target), "kept");
+}
+
 // The errno the stand-in writer refuses with.
 int gRefusal = 0;
 bool Refuse(const std::string &, std::string_view, int *error) {
