@@ -26,16 +26,21 @@ def _unescape(text):
     return bytes(text, 'latin-1').decode('unicode_escape')
 
 
+def _after_literal(text, start):
+    """The index after the string or character literal that opens at start."""
+    end = start + 1
+    while end < len(text) and text[end] != text[start]:
+        end += 2 if text[end] == '\\' else 1
+    return end + 1
+
+
 def _matching(text, start, opening, closing):
     """The index after the bracket that closes the one at start, skipping literals."""
     depth, i = 0, start
     while i < len(text):
         c = text[i]
         if c in '"\'':
-            end = i + 1
-            while end < len(text) and text[end] != c:
-                end += 2 if text[end] == '\\' else 1
-            i = end + 1
+            i = _after_literal(text, i)
             continue
         if c == opening:
             depth += 1
@@ -53,11 +58,9 @@ def _split_top(text, separator):
     while i < len(text):
         c = text[i]
         if c in '"\'':
-            end = i + 1
-            while end < len(text) and text[end] != c:
-                end += 2 if text[end] == '\\' else 1
-            current += text[i:end + 1]
-            i = end + 1
+            end = _after_literal(text, i)
+            current += text[i:end]
+            i = end
             continue
         if c in '([{':
             depth += 1
