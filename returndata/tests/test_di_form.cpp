@@ -116,13 +116,18 @@ TEST(DIForm, TheClaimFieldRefusesATextBeforeAndAfterItsListIsAttached) {
   }
 }
 
-TEST(DIForm, TextInTheClaimFieldStopsTheBuildAfterFQG) {
-  // Only a data file can hold it.
-  TTempDir dir;
+// A data file whose claim field (11) holds the text "text", as only a
+// data file can.
+void WriteReturnWithClaimText(const std::string &path) {
   std::string bytes = DISignature;
   for (int field = 0; field < 11; ++field) bytes += W(0);
   bytes += W(4) + "text";
-  WriteBytes(dir.File("1.FRM"), bytes);
+  WriteBytes(path, bytes);
+}
+
+TEST(DIForm, TextInTheClaimFieldStopsTheBuildAfterFQG) {
+  TTempDir dir;
+  WriteReturnWithClaimText(dir.File("1.FRM"));
   auto form = TDIFormFileObject::Create();
   form->FileName = dir.File("1.FRM");
   ASSERT_TRUE(form->LoadFromFile());
@@ -137,10 +142,7 @@ TEST(DIForm, TextInTheClaimFieldStopsTheBuildAfterFQG) {
 // other text stays refused, and the text with it.
 TEST(DIForm, AnEmptyTextClearsATextInTheClaimField) {
   TTempDir dir;
-  std::string bytes = DISignature;
-  for (int field = 0; field < 11; ++field) bytes += W(0);
-  bytes += W(4) + "text";
-  WriteBytes(dir.File("1.FRM"), bytes);
+  WriteReturnWithClaimText(dir.File("1.FRM"));
   auto form = TDIStore::Create();
   form->FileName = dir.File("1.FRM");
   ASSERT_TRUE(form->LoadFromFile());
