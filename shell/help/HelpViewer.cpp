@@ -32,6 +32,11 @@ QUrl TopicUrl(const std::string &normalName) {
   return Url;
 }
 
+// The box's text for a help file, or a page of it, that cannot be read.
+std::string FileUnreadable(const std::string &helpFile) {
+  return "The help file \"" + helpFile + "\" cannot be read.";
+}
+
 QRect OnScreen(const QWidget *widget) { return {widget->mapToGlobal(QPoint(0, 0)), widget->size()}; }
 
 // The part of the window that holds no control, on the screen; empty when
@@ -155,7 +160,7 @@ THelpViewer::~THelpViewer() = default;
 std::string THelpViewer::OpenFile(const std::string &helpFile, bool keepHistory) {
   if (FFile && FFile->Path() == helpFile && !FFile->ChangedOnDisk()) return {};
   auto File = std::make_unique<TChmFile>(helpFile);
-  if (!File->IsOpen()) return "The help file \"" + helpFile + "\" cannot be read.";
+  if (!File->IsOpen()) return FileUnreadable(helpFile);
   FBrowser->SetFile(nullptr);
   // The history goes with the first page shown from the new file: until
   // then the page shown stays.
@@ -264,7 +269,7 @@ bool THelpViewer::FileStillReadable() {
 std::string THelpViewer::PageError(const std::string &name, const std::string &address) const {
   const std::optional<std::string> Bytes = name.empty() ? std::nullopt : FFile->Read(name);
   if (!Bytes) return "The help topic \"" + address + "\" is not in the help file or cannot be read.";
-  if (!ReadsAsText(*Bytes)) return "The help file \"" + FFile->Path() + "\" cannot be read.";
+  if (!ReadsAsText(*Bytes)) return FileUnreadable(FFile->Path());
   return {};
 }
 
