@@ -41,6 +41,12 @@ class EInOutError : public Exception {
   static EInOutError ForeignLink(const std::string &Link) {
     return EInOutError(5, Link + " is a link that another user put in a shared folder; it is not followed");
   }
+  // "<Path> has user attributes that this user may not read; saving it
+  // would drop them": a save's refusal of a file that it may write but not
+  // read.
+  static EInOutError UnreadableAttributes(const std::string &Path) {
+    return EInOutError(5, Path + " has user attributes that this user may not read; saving it would drop them");
+  }
   int ErrorCode;
 };
 

@@ -8,9 +8,10 @@ namespace zm {
 void ReplaceFile(const std::string &FileName, const std::string &Contents) {
   int err = 0;
   std::string link;
-  if (SaveFileAtomically(FileName, Contents, &err, &link)) return;
-  if (err == NotARegularFile) throw EInOutError::NotRegular(FileName);
-  if (err == ForeignLink) throw EInOutError::ForeignLink(link);
+  // An existing file is replaced only where it could have been written over.
+  if (SaveWritableFileAtomically(FileName, Contents, &err, &link)) return;
+  if (const std::string refusal = SaveRefusalText(err, FileName, link); !refusal.empty())
+    throw EInOutError(5, refusal);
   throw EInOutError::FromErrno(err, true);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/AtomicFile.h"
 
+#include "base/Errors.h"
+
 #include <dirent.h>
 #include <pthread.h>
 #include <sys/syscall.h>
@@ -18,6 +20,7 @@
 #include <cstring>
 #include <mutex>
 #include <set>
+#include <vector>
 
 namespace zm {
 
@@ -54,6 +57,7 @@ bool WriteAll(int fd, std::string_view bytes) {
 }
 
 std::atomic<bool> gUnnamed{true};
+std::atomic<bool> gTrustKernelLinks{true};
 std::atomic<unsigned> gSerial{0};
 
 constexpr std::string_view TempHead = ".~zm-";
@@ -256,12 +260,30 @@ ssize_t ListAttributes(const TTarget &t, char *names, size_t size) {
   return ByPath(t, [&](const char *path) { return ::llistxattr(path, names, size); });
 }
 
+// An access ACL's value with write for the file's owner (its ACL_USER_OBJ
+// entry), so that the attributes that follow can be set on a file that the
+// ACL makes read-only for its owner; the mode set at the end of a save puts
+// the owner's own bits back.
+std::string WithOwnerWrite(std::string acl) {
+  constexpr size_t Header = 4, Entry = 8;
+  for (size_t at = Header; at + Entry <= acl.size(); at += Entry)
+    if (static_cast<unsigned char>(acl[at]) == 0x01 && acl[at + 1] == 0) acl[at + 2] |= 2;  // ACL_USER_OBJ, write
+  return acl;
+}
+
 // Copies the access ACL and the "user." extended attributes of the old file
-// of t to the temporary file fd; 0 or the errno (ENOENT: the old file is
-// gone). any tells whether the old file has extended attributes at all.
-// The ACL comes last: it sets the owner's permission bits, which setting
-// the others needs.
-int CopyAttributes(const TTarget &t, int fd, bool &any) {
+// of t to the temporary file fd, whose mode is now mode; 0, the errno
+// (ENOENT: the old file is gone), or UnreadableAttributes. any tells whether
+// the old file has extended attributes at all.
+//
+// The ACL comes first: it replaces one that the temporary file inherited
+// from a default ACL of the folder, so that the attributes that the old file
+// held beside its own ACL fit the new file as well. Where the old file has
+// no ACL and the attributes do not fit beside an inherited one, the
+// inherited one gives way: the new file keeps what the old one held. Setting
+// the attributes needs write for the file's owner, which the ACL or a
+// narrow file-creation mask may have taken away until the mode is set.
+int CopyAttributes(const TTarget &t, int fd, mode_t mode, bool &any) {
   // Most files have none or a few: their names are read on the stack first.
   char few[256];
   std::string names;
@@ -272,21 +294,49 @@ int CopyAttributes(const TTarget &t, int fd, bool &any) {
   any = n > 0;
   if (!any) return 0;
   std::string value;
-  bool acl = false;
-  auto copy = [&](const char *name) {
-    auto read = [&](char *b, size_t size) {
+  // The value of the old file's attribute name into value: 0, the errno, or
+  // ENODATA where it was removed in between.
+  auto read = [&](const char *name) {
+    auto get = [&](char *b, size_t size) {
       return ByPath(t, [&](const char *path) { return ::lgetxattr(path, name, b, size); });
     };
-    if (ReadAttribute(read, value) < 0) return errno == ENODATA ? 0 : errno;  // removed in between
-    return ::fsetxattr(fd, name, value.data(), value.size(), 0) == 0 ? 0 : errno;
+    return ReadAttribute(get, value) < 0 ? errno : 0;
   };
+  auto set = [&](const char *name) { return ::fsetxattr(fd, name, value.data(), value.size(), 0) == 0 ? 0 : errno; };
+  std::vector<const char *> user;
+  bool acl = false;
   for (const char *name = names.c_str(); name < names.c_str() + names.size(); name += std::strlen(name) + 1) {
     const std::string_view kind(name);
     if (kind == AccessACL) acl = true;
     else if (kind.substr(0, 5) == "user.")
-      if (const int err = copy(name)) return err;
+      user.push_back(name);
   }
-  return acl ? copy(AccessACL.data()) : 0;
+  bool ownerMayWrite = (mode & S_IWUSR) != 0;
+  if (acl) {
+    if (const int err = read(AccessACL.data())) {
+      if (err != ENODATA) return err;
+    } else {
+      value = WithOwnerWrite(std::move(value));
+      if (const int err = set(AccessACL.data())) return err;
+      ownerMayWrite = true;
+    }
+  }
+  if (user.empty()) return 0;
+  if (!ownerMayWrite && ::fchmod(fd, (mode & 07777) | S_IWUSR) != 0) return errno;
+  bool inherited = !acl;  // the temporary file may carry the folder's default ACL
+  for (const char *name : user) {
+    if (const int err = read(name)) {
+      if (err == ENODATA) continue;  // removed in between
+      return err == EACCES ? UnreadableAttributes : err;
+    }
+    int err = set(name);
+    if (err == ENOSPC && inherited) {
+      inherited = false;
+      if (::fremovexattr(fd, AccessACL.data()) == 0) err = set(name);
+    }
+    if (err != 0) return err;
+  }
+  return 0;
 }
 
 // The new content into the open temporary file fd, with what it keeps of
@@ -304,7 +354,7 @@ int Fill(int fd, const TTarget &t, std::string_view content, bool flush) {
     if (::fstat(fd, &now) != 0) return errno;
     mode = KeepOwner(fd, *old, now);
     bool attributes = false;
-    const int err = CopyAttributes(t, fd, attributes);
+    const int err = CopyAttributes(t, fd, now.st_mode, attributes);
     if (err != 0 && err != ENOENT) return err;  // (gone in between: nothing to keep)
     setMode = attributes || (now.st_mode & 07777) != mode;
   }
@@ -370,9 +420,19 @@ std::string TemporaryFileName(const std::string &fileName, pid_t owner, unsigned
   return folder + TemporaryBaseName(BaseOf(fileName), owner, serial);
 }
 
+std::string SaveRefusalText(int error, const std::string &fileName, const std::string &link) {
+  switch (error) {
+    case NotARegularFile: return EInOutError::NotRegular(fileName).what();
+    case ForeignLink: return EInOutError::ForeignLink(link).what();
+    case UnreadableAttributes: return EInOutError::UnreadableAttributes(fileName).what();
+    default: return {};
+  }
+}
+
 namespace detail {
 void UseUnnamedTemporaryFiles(bool use) { gUnnamed = use; }
 void UseAttributeListingAt(bool use) { gListAt = use; }
+void TrustKernelLinkProtection(bool trust) { gTrustKernelLinks = trust; }
 }  // namespace detail
 
 bool ReadWholeFile(const std::string &fileName, std::string &content) {
@@ -403,29 +463,112 @@ namespace {
 // The most links a save follows, as the kernel does.
 constexpr int MaxLinks = 40;
 
+// Whether a link in the folder open at dirFd that belongs to owner may be
+// followed, as the kernel's protection of shared folders would: in a folder
+// that everyone may write into and whose sticky bit is set only when it
+// belongs to the process's user or to the folder's owner. 0 (it may),
+// ForeignLink, or the errno of the look at the folder.
+int MayFollow(int dirFd, uid_t owner) {
+  struct stat folder {};
+  if (::fstat(dirFd, &folder) != 0) return errno;
+  if ((folder.st_mode & (S_ISVTX | S_IWOTH)) != (S_ISVTX | S_IWOTH)) return 0;
+  return owner == ::geteuid() || owner == folder.st_uid ? 0 : ForeignLink;
+}
+
+// Whether the kernel applies that rule itself to every link it follows
+// (fs.protected_symlinks, on by default), read once. Tests make the saves
+// apply it themselves all the same.
+bool KernelGuardsLinks() {
+  static const bool on = [] {
+    std::string value;
+    return ReadWholeFile("/proc/sys/fs/protected_symlinks", value) && !value.empty() && value[0] != '0';
+  }();
+  return on && gTrustKernelLinks;
+}
+
+// Opens folder into dir component by component, following each link on the
+// way itself and only where MayFollow lets it: for reading where the
+// process may (readable), else as a path alone. 0, ForeignLink (the link's
+// path as met in link), ELOOP, or the errno of a step.
+int WalkToFolder(std::string_view folder, Descriptor &dir, bool &readable, std::string &link) {
+  std::vector<std::string> rest;  // the components still to go, the next one last
+  auto push = [&rest](std::string_view path) {
+    const size_t end = rest.size();
+    for (size_t at = 0; at <= path.size();) {
+      const size_t slash = std::min(path.find('/', at), path.size());
+      if (slash > at && path.substr(at, slash - at) != ".") rest.emplace_back(path.substr(at, slash - at));
+      at = slash + 1;
+    }
+    std::reverse(rest.begin() + static_cast<ptrdiff_t>(end), rest.end());
+    if (rest.empty()) rest.emplace_back(".");  // the folder reached so far itself
+  };
+  Descriptor here;
+  std::string walked;  // the path as met so far
+  auto start = [&](std::string_view path) {
+    if (here.fd >= 0) ::close(here.fd);
+    const bool absolute = !path.empty() && path.front() == '/';
+    here.fd = ::open(absolute ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    walked = absolute ? "/" : "";
+    return here.fd < 0 ? errno : 0;
+  };
+  if (const int err = start(folder)) return err;
+  push(folder);
+  for (int links = 0; !rest.empty();) {
+    const std::string name = std::move(rest.back());
+    rest.pop_back();
+    const bool last = rest.empty();
+    const std::string met = walked + (walked.empty() || walked.back() == '/' ? "" : "/") + name;
+    constexpr int Walk = O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+    int fd = ::openat(here.fd, name.c_str(), (last ? O_RDONLY : O_PATH) | Walk);
+    readable = fd >= 0;
+    if (fd < 0 && last && errno == EACCES) fd = ::openat(here.fd, name.c_str(), O_PATH | Walk);
+    if (fd >= 0) {
+      ::close(here.fd);
+      here.fd = fd;
+      walked = met;
+      continue;
+    }
+    if (errno != ENOTDIR && errno != ELOOP) return errno;
+    struct stat st {};
+    if (::fstatat(here.fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno;
+    if (!S_ISLNK(st.st_mode)) return ENOTDIR;
+    if (++links > MaxLinks) return ELOOP;
+    if (const int err = MayFollow(here.fd, st.st_uid)) {
+      link = met;
+      return err;
+    }
+    std::string target(static_cast<size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+    const ssize_t n = ::readlinkat(here.fd, name.c_str(), target.data(), target.size());
+    if (n < 0 || static_cast<size_t>(n) >= target.size()) return n < 0 ? errno : ENAMETOOLONG;
+    target.resize(static_cast<size_t>(n));
+    if (target.empty()) return ENOENT;
+    if (target.front() == '/')
+      if (const int err = start(target)) return err;
+    push(target);
+  }
+  dir.fd = here.fd;
+  here.fd = -1;
+  return 0;
+}
+
 // Opens folder for the steps of a save into t: for reading where the process
-// may (the folder can then be flushed and read), else as a path alone.
-// 0 or the errno.
-int OpenFolder(std::string_view folder, TTarget &t) {
+// may (the folder can then be flushed and read), else as a path alone. Links
+// on the way are followed only where MayFollow lets them: by the kernel
+// where it guards them itself, else by a walk of the save's own. 0,
+// ForeignLink (the link in link) or the errno.
+int OpenFolder(std::string_view folder, TTarget &t, std::string &link) {
   if (t.dir.fd >= 0 && folder == t.folder) return 0;
   if (t.dir.fd >= 0) ::close(t.dir.fd);
+  t.dir.fd = -1;
   t.folder.assign(folder);
+  if (!KernelGuardsLinks()) return WalkToFolder(t.folder, t.dir, t.flushable, link);
   t.dir.fd = ::open(t.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   t.flushable = t.dir.fd >= 0;
   if (t.dir.fd < 0 && errno == EACCES) t.dir.fd = ::open(t.folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  // The kernel's refusal of a link reads like any other refusal: the walk
+  // tells which link it was.
+  if (t.dir.fd < 0 && errno == EACCES) return WalkToFolder(t.folder, t.dir, t.flushable, link);
   return t.dir.fd < 0 ? errno : 0;
-}
-
-// Whether the save may follow the link t names, as the kernel's protection
-// of shared folders would: a link in a folder that everyone may write into
-// and whose sticky bit is set only when it belongs to the process's user or
-// to the folder's owner. 0 (it may), ForeignLink, or the errno of the look
-// at the folder.
-int MayFollow(const TTarget &t) {
-  struct stat folder {};
-  if (::fstat(t.dir.fd, &folder) != 0) return errno;
-  if ((folder.st_mode & (S_ISVTX | S_IWOTH)) != (S_ISVTX | S_IWOTH)) return 0;
-  return t.st.st_uid == ::geteuid() || t.st.st_uid == folder.st_uid ? 0 : ForeignLink;
 }
 
 // The file a save of name replaces: name itself or, for a link, where its
@@ -438,13 +581,13 @@ int SaveTarget(const std::string &name, TTarget &t, std::string &link) {
   std::string linked;  // where the links met so far lead
   std::string_view path = name;
   for (int links = 0;; ++links) {
-    if (const int err = OpenFolder(FolderView(path), t)) return err;
+    if (const int err = OpenFolder(FolderView(path), t, link)) return err;
     t.base = BaseOf(path);
     if (t.base.empty()) t.base = ".";  // a name ending in a slash names the folder itself
     t.found = ::fstatat(t.dir.fd, t.base.c_str(), &t.st, AT_SYMLINK_NOFOLLOW) == 0;
     if (!t.found || !S_ISLNK(t.st.st_mode)) return 0;
     if (links == MaxLinks) return ELOOP;
-    if (const int err = MayFollow(t)) {
+    if (const int err = MayFollow(t.dir.fd, t.st.st_uid)) {
       link.assign(path);
       return err;
     }

@@ -34,8 +34,11 @@ bool ReadWholeFile(const std::string &fileName, std::string &content);
 // device;
 inline constexpr int NotARegularFile = -1;
 // a link that the save does not follow: one that another user put in a
-// shared sticky folder (see below).
+// shared sticky folder (see below);
 inline constexpr int ForeignLink = -2;
+// a file with "user." extended attributes that the process may not read (it
+// may write the file but not read it): a save would drop them.
+inline constexpr int UnreadableAttributes = -3;
 
 // Replaces fileName with content: the content goes to a new file (a new
 // inode, so another hard-linked name of the old file keeps the old
@@ -47,8 +50,9 @@ inline constexpr int ForeignLink = -2;
 // may write into and whose sticky bit is set is followed only where the
 // kernel's protection of such folders would follow it, whatever that
 // protection's setting: where it belongs to the process's user or to the
-// folder's owner. Another user's link there fails with ForeignLink, and
-// *link (when given) receives its path.
+// folder's owner. This holds for every link on the way, at the file's own
+// name and among the folders above it. Another user's link there fails with
+// ForeignLink, and *link (when given) receives its path as met.
 //
 // What the new file keeps of an existing one:
 // - its owner and group, where the process may set them: the superuser
@@ -58,23 +62,34 @@ inline constexpr int ForeignLink = -2;
 // - its permission bits, whatever the process's file-creation mask is at
 //   the time, with set-user-id only where the owner was kept and
 //   set-group-id only where the group was kept;
-// - its access ACL and its "user." extended attributes.
+// - its access ACL and its "user." extended attributes. A file whose "user."
+//   attributes the process may not read (it may write the file, but not
+//   read it) is refused with UnreadableAttributes and left as it was, as a
+//   save would drop them.
 // Nothing else: its other extended attributes (a security label, say) are
 // those of a new file in the folder, and where it has no access ACL, a
-// default ACL of the folder applies as to any new file there. A new file gets
-// the usual mode less the process's file-creation mask.
+// default ACL of the folder applies as to any new file there, unless the
+// old file's "user." attributes leave no room for it: the new file then
+// holds what the old one held, without it. A new file gets the usual mode
+// less the process's file-creation mask.
 //
 // The checks come before the rename, which replaces whatever is at the name
 // by then: a node that another process puts there between the two is
 // replaced too (rename cannot tell).
 //
 // On failure returns false with the errno of the failing step (or
-// NotARegularFile or ForeignLink) in *error (when given); the old file then
+// NotARegularFile, ForeignLink or UnreadableAttributes) in *error (when
+// given); the old file then
 // stays as it was and no temporary file remains. A failed flush of the
 // folder after the rename is the one exception: the file holds the new
 // content by then, but the rename may not outlast a crash.
 bool SaveFileAtomically(const std::string &fileName, std::string_view content, int *error, std::string *link);
 bool SaveFileAtomically(const std::string &fileName, std::string_view content, int *error = nullptr);
+
+// The system's text for a save's failure without an errno (NotARegularFile,
+// ForeignLink, UnreadableAttributes) of fileName, link being the refused
+// link; empty for an errno.
+std::string SaveRefusalText(int error, const std::string &fileName, const std::string &link);
 
 // The same, but an existing file that the process may not write (a
 // read-only file, say) is refused with EACCES and left as it was, as opening
@@ -100,6 +115,9 @@ void UseUnnamedTemporaryFiles(bool use);
 // Tests switch off listing a file's attributes by its folder's descriptor
 // (Linux 6.13 on) to run the way of older systems, by a path.
 void UseAttributeListingAt(bool use);
+// Tests make the saves check the links among the folders themselves also
+// where the kernel's protection of shared folders does.
+void TrustKernelLinkProtection(bool trust);
 }  // namespace detail
 
 }  // namespace zm

@@ -111,8 +111,7 @@ void TDataFile::Commit(const std::string &Path) const {
   std::string link;
   if (SaveWritableFileAtomically(Path, Bytes, &err, &link)) return;
   if (err == EISDIR) throw EInOutError(5, Path + " is a folder, not a data file");
-  if (err == NotARegularFile) throw EInOutError::NotRegular(Path);
-  if (err == ForeignLink) throw EInOutError::ForeignLink(link);
+  if (const std::string refusal = SaveRefusalText(err, Path, link); !refusal.empty()) throw EInOutError(5, refusal);
   throw IOError(err, true);
 }
 

@@ -69,9 +69,11 @@ class TDataFile {
   // pointing at it, but another user's link in a shared sticky folder is
   // not followed ("<link> is a link that another user put in a shared
   // folder; it is not followed"). A file that may not be written is refused
-  // with "File access denied", a folder with "<Path> is a folder, not a data
-  // file" and a FIFO, a socket or a device with "<Path> is not a regular
-  // file". (See SaveWritableFileAtomically.)
+  // with "File access denied", one whose user attributes may not be read
+  // with "<Path> has user attributes that this user may not read; saving it
+  // would drop them", a folder with "<Path> is a folder, not a data file"
+  // and a FIFO, a socket or a device with "<Path> is not a regular file".
+  // (See SaveWritableFileAtomically.)
   void Commit(const std::string &Path) const;
 
   std::string Bytes;

@@ -128,6 +128,9 @@ void TFormFileObject::WriteEntries(const TFieldList &List, size_t Size, int Work
       const std::string &text = entry.Text;
       if (text.size() > MaxText)
         Refuse("the text of " + FieldName(Worksheet, Page, field) + " is longer than 65535 bytes");
+      // A reader keeps a text only up to its first zero byte.
+      if (std::memchr(text.data(), '\0', text.size()))
+        Refuse("the text of " + FieldName(Worksheet, Page, field) + " holds a zero byte and would read back cut");
       // A reader tells entries apart by their first four bytes: a text must not
       // look like a list marker, nor (among the return's own fields) like a
       // worksheet page marker.

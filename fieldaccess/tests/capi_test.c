@@ -502,6 +502,7 @@ static void TestValidation(void) {
   ZmPutText(&b, "x");
   WriteFile(text11, b.data, b.len);
   L.zmDoCommand(ZM_CMD_OPEN, text11, 0);
+  CHECK(strcmp(L.GetFieldPCharStr(11), "x") == 0 && !L.IsNULL(11), "the getters show the text");
   CHECK(L.zmDoCommand(ZM_CMD_VALIDATE, NULL, 0) == ZM_ERROR, "an error is -5");
   LAST_ERROR_IS("Invalid data type for tag 11");
   CHECK(L.GetVBVErrorLst(&ref) == 0, "findings call raises");
@@ -603,6 +604,23 @@ static void TestSave(void) {
   L.zmDoCommand(ZM_CMD_CLOSE, NULL, 0);
   L.zmDoCommand(ZM_CMD_OPEN, path, 0);
   CHECK(strcmp(L.GetFieldPCharStr(3), "12345678") == 0, "close did not save");
+
+  /* Found by outside testing: a counted text with a zero byte was saved
+   * cut (the file keeps a text up to its first zero byte) and command 5
+   * answered 0. It is refused before anything is written. */
+  size_t before = 0, after = 0;
+  char *old = ReadFile(path, &before);
+  struct {
+    int32_t length;
+    char text[8];
+  } counted = {5, "ab\0cd"};
+  L.SetFieldStr(18, counted.text, 0);
+  CHECK(L.zmDoCommand(ZM_CMD_SAVE, NULL, 0) == ZM_ERROR, "a text with a zero byte is not saved");
+  LAST_ERROR_IS("The return cannot be saved: the text of field 18 holds a zero byte and would read back cut");
+  char *now = ReadFile(path, &after);
+  CHECK(old && now && before == after && memcmp(old, now, before) == 0, "the file stays as it was");
+  free(old);
+  free(now);
 
   /* A save that fails answers -5 with the error's text. */
   CHECK(L.zmDoCommand(ZM_CMD_OPEN, Path("no-such-folder/x.FRM"), 0) == ZM_OK, "open in a missing folder");
@@ -953,7 +971,125 @@ static void TestAnotherUsersLinkInASharedFolder(void) {
   free(kept);
   ssize_t n = readlink(link, target, sizeof target - 1);
   CHECK(n == (ssize_t)strlen(secret) && memcmp(target, secret, (size_t)n) == 0, "the link stays");
+
+  /* Found by outside testing: the rule held for a link at the file's own
+   * name only. Through C's link to a folder (pub/d -> ../real), root's
+   * commands 3 and 5 replaced root's ELS file and rewrote root's return
+   * there when the kernel's own protection was off. Both are refused with
+   * the text that names the link, whatever that protection's setting. */
+  char real[4096], realData[4200], realEls[4200], folderLink[4200], viaLink[4300];
+  snprintf(real, sizeof real, "%s", Path("real"));
+  snprintf(realData, sizeof realData, "%s/r.FRM", real);
+  snprintf(realEls, sizeof realEls, "%s/r.ELS", real);
+  snprintf(folderLink, sizeof folderLink, "%s/d", pub);
+  snprintf(viaLink, sizeof viaLink, "%s/r.FRM", folderLink);
+  mkdir(real, 0755);
+  WriteValidReturn(realData, 1);
+  WriteFile(realEls, "root's", 6);
+  size_t before = 0, after = 0;
+  char *old = ReadFile(realData, &before);
+  CHECK(symlink("../real", folderLink) == 0 && lchown(folderLink, UserC.uid, UserC.gid) == 0, "C's folder link");
+  CHECK(L.zmDoCommand(ZM_CMD_OPEN, viaLink, 0) == ZM_OK, "open through it");
+  L.SetFieldPCharStr(18, "changed");
+  snprintf(text, sizeof text, "%s is a link that another user put in a shared folder; it is not followed",
+           folderLink);
+  CHECK(L.zmDoCommand(ZM_CMD_WRITE_ELS, NULL, 0) == ZM_ERROR, "command 3 through C's folder link");
+  LAST_ERROR_IS(text);
+  CHECK(L.zmDoCommand(ZM_CMD_SAVE, NULL, 0) == ZM_ERROR, "command 5 through C's folder link");
+  LAST_ERROR_IS(text);
+  kept = ReadFile(realEls, NULL);
+  CHECK(kept && strcmp(kept, "root's") == 0, "root's ELS file stays: \"%s\"", kept ? kept : "(none)");
+  free(kept);
+  char *now = ReadFile(realData, &after);
+  CHECK(old && now && before == after && memcmp(old, now, before) == 0, "root's return stays");
+  free(old);
+  free(now);
   L.zmDoCommand(ZM_CMD_CLOSE, NULL, 0);
+}
+
+/* Found by outside testing: command 5 refused a data file that the saver
+ * may not write, but command 3 replaced such an ELS file (another user's
+ * became the saver's, the saver's own read-only one was replaced); a file
+ * that the saver may write but not read, with user attributes, was refused
+ * with "File access denied" alone; and under a file-creation mask without
+ * the owner's write bit, the saver's own files with user attributes could
+ * no longer be saved. Run by an ordinary user: as root, user A. */
+static void TestOnlyWhatTheSaverMayWriteIsReplaced(void) {
+  const int root = geteuid() == 0;
+  const User *saver = root ? &UserA : NULL;
+  static const struct {
+    const char *name;
+    const User *owner; /* of the ELS file; NULL for the saver */
+    mode_t mode;       /* of the ELS file */
+    int attribute;     /* both files hold a user attribute */
+    const char *calls, *answers;
+    int replaced; /* the ELS file was written */
+  } cases[] = {
+      {"another user's ELS file", &UserB, 0644, 0, "1:r.FRM 3 4",
+       "status 0\nstatus -5\nerror[File access denied]\nstatus 0\n", 0},
+      {"another user's private ELS file", &UserB, 0600, 0, "1:r.FRM 3 4",
+       "status 0\nstatus -5\nerror[File access denied]\nstatus 0\n", 0},
+      {"the saver's read-only ELS file", NULL, 0444, 0, "1:r.FRM 3 4",
+       "status 0\nstatus -5\nerror[File access denied]\nstatus 0\n", 0},
+      {"the saver's ELS file that it may write but not read", NULL, 0200, 1, "1:r.FRM 3 4",
+       "status 0\nstatus -5\nerror[r.ELS has user attributes that this user may not read; saving it would drop "
+       "them]\nstatus 0\n",
+       0},
+      {"a mask without the owner's write", NULL, 0664, 1, "u0200 1:r.FRM s18=x 3 5 4",
+       "status 0\nset\nstatus 0\nstatus 0\nstatus 0\n", 1},
+      {"a mask of the owner's read alone", NULL, 0664, 1, "u0277 1:r.FRM s18=x 3 5 4",
+       "status 0\nset\nstatus 0\nstatus 0\nstatus 0\n", 1},
+  };
+  char skipped[1024] = "";
+  for (size_t i = 0; i < sizeof cases / sizeof *cases; ++i) {
+    if (cases[i].owner && !root) {
+      snprintf(skipped + strlen(skipped), sizeof skipped - strlen(skipped), "%s%s", *skipped ? ", " : "",
+               cases[i].name);
+      continue;
+    }
+    char folder[4096], data[4200], els[4200];
+    snprintf(folder, sizeof folder, "%s/writable%zu", Path("writers"), i);
+    snprintf(data, sizeof data, "%s/r.FRM", folder);
+    snprintf(els, sizeof els, "%s/r.ELS", folder);
+    mkdir(Path("writers"), 0755);
+    mkdir(folder, 0755);
+    WriteValidReturn(data, 1);
+    WriteFile(els, "old", 3);
+    if (cases[i].attribute && (setxattr(data, "user.zm-note", "kept", 4, 0) != 0 ||
+                               setxattr(els, "user.zm-note", "kept", 4, 0) != 0)) {
+      printf("skipped: %s (the file system has no user attributes: %s)\n", cases[i].name, strerror(errno));
+      continue;
+    }
+    const User *owner = cases[i].owner ? cases[i].owner : saver;
+    if (owner)
+      CHECK(chown(folder, saver->uid, saver->gid) == 0 && chown(data, saver->uid, saver->gid) == 0 &&
+                chown(els, owner->uid, owner->gid) == 0,
+            "%s: the owners", cases[i].name);
+    chmod(data, 0664);
+    chmod(els, cases[i].mode);
+    char *out = HostAs(saver, folder, cases[i].calls);
+    CHECK(strcmp(out, cases[i].answers) == 0, "%s: \"%s\"", cases[i].name, out);
+    free(out);
+    struct stat st;
+    CHECK(stat(els, &st) == 0 && (st.st_mode & 07777) == cases[i].mode, "%s: the ELS file's mode %o", cases[i].name,
+          (unsigned)(st.st_mode & 07777));
+    chmod(els, 0600); /* to read it back as an ordinary user */
+    char *written = ReadFile(els, NULL);
+    CHECK(written && (cases[i].replaced ? strncmp(written, "^AWRDI\r\n", 8) == 0 : strcmp(written, "old") == 0),
+          "%s: the ELS file holds \"%.8s\"", cases[i].name, written ? written : "(none)");
+    free(written);
+    CHECK(stat(els, &st) == 0 && st.st_uid == (owner ? owner->uid : geteuid()), "%s: the ELS file's owner %u",
+          cases[i].name, (unsigned)st.st_uid);
+    CHECK(stat(data, &st) == 0 && (st.st_mode & 07777) == 0664, "%s: the return's mode %o", cases[i].name,
+          (unsigned)(st.st_mode & 07777));
+    if (cases[i].attribute) {
+      char value[16];
+      CHECK(getxattr(data, "user.zm-note", value, sizeof value) == 4 &&
+                getxattr(els, "user.zm-note", value, sizeof value) == 4 && memcmp(value, "kept", 4) == 0,
+            "%s: the attributes stay", cases[i].name);
+    }
+  }
+  if (*skipped) printf("skipped: %s (they need the superuser)\n", skipped);
 }
 
 /* Found by outside testing: the flush of the folder after the rename
@@ -1121,6 +1257,7 @@ int main(int argc, char **argv) {
   TestSavesByOtherUsers();
   TestACLAndAttributesStay();
   TestAnotherUsersLinkInASharedFolder();
+  TestOnlyWhatTheSaverMayWriteIsReplaced();
   TestAFailedFolderFlush();
   TestOneProcessAnswersAsFreshOnes();
   TestHostCheck();

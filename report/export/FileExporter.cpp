@@ -30,12 +30,10 @@ void TFileExporter::ExportToFile(const TReportDocument &document, const std::str
   int error = 0;
   std::string link;
   const bool written =
-      gWriter ? gWriter(fileName, content, &error) : SaveFileAtomically(fileName, content, &error, &link);
+      gWriter ? gWriter(fileName, content, &error) : SaveWritableFileAtomically(fileName, content, &error, &link);
   if (written) return;
-  const std::string reason = error == NotARegularFile ? EInOutError::NotRegular(fileName).what()
-                             : error == ForeignLink   ? EInOutError::ForeignLink(link).what()
-                             : error                  ? std::strerror(error)
-                                                      : "Write error";
+  std::string reason = SaveRefusalText(error, fileName, link);
+  if (reason.empty()) reason = error > 0 ? std::strerror(error) : "Write error";
   throw EExportError("Cannot create file \"" + fileName + "\". " + reason);
 }
 

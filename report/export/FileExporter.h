@@ -42,12 +42,16 @@ class TFileExporter {
   virtual std::string Render(const TReportDocument &document) const = 0;
 
   // Writes the document to the file atomically; raises EExportError
-  // ("Cannot create file "<name>". <reason>") when it cannot be written. A
-  // name that leads to a FIFO, a socket or a device is refused (the reason
-  // "<name> is not a regular file") and the node left as it was; so is a
-  // link that another user put in a shared sticky folder (the reason "<link>
-  // is a link that another user put in a shared folder; it is not
-  // followed"). What the file keeps of an old one: see SaveFileAtomically.
+  // ("Cannot create file "<name>". <reason>") when it cannot be written. An
+  // existing file that the process may not write is refused (the reason
+  // "Permission denied") and left as it was; so is a name that leads to a
+  // FIFO, a socket or a device (the reason "<name> is not a regular file"),
+  // a link that another user put in a shared sticky folder (the reason
+  // "<link> is a link that another user put in a shared folder; it is not
+  // followed") and a file whose user attributes the process may not read
+  // (the reason "<name> has user attributes that this user may not read;
+  // saving it would drop them"). What the file keeps of an old one: see
+  // SaveWritableFileAtomically.
   void ExportToFile(const TReportDocument &document, const std::string &fileName) const;
 
   TExportSettings Settings;
