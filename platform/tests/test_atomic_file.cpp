@@ -18,6 +18,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <utility>
 #include <vector>
@@ -354,6 +355,8 @@ struct TKeepCase {
   TWho saver;
   TWho newOwner, newGroup;
   mode_t newMode;
+  mode_t mask = 022;         // the saver's file-creation mask
+  bool withoutACL = false;   // the attributes without the ACL
 };
 
 const TKeepCase KeepCases[] = {
@@ -385,6 +388,17 @@ const TKeepCase KeepCases[] = {
      TWho::C, TWho::C, 0775},
     {"the ACL's user gets the group of a set-group-id folder", TWho::A, TWho::A, 0664, true, TWho::Practice, 02777,
      TWho::C, TWho::C, TWho::Practice, 0664},
+    // Found by outside testing: under a mask without the owner's write bit
+    // the attributes could not be set on the new file, and the save failed.
+    // (The superuser may set them anyway: an ordinary owner shows it.)
+    {"a mask without the owner's write", TWho::Me, TWho::Me, 0664, true, TWho::Me, 0755, TWho::Me, TWho::Me,
+     TWho::Me, 0664, 0200},
+    {"a mask without the owner's write, no ACL", TWho::Me, TWho::Me, 0664, true, TWho::Me, 0755, TWho::Me, TWho::Me,
+     TWho::Me, 0664, 0277, true},
+    {"A's save under a mask without the owner's write", TWho::A, TWho::A, 0664, true, TWho::A, 0755, TWho::A, TWho::A,
+     TWho::A, 0664, 0200},
+    {"A's save under the owner's read alone, no ACL", TWho::A, TWho::A, 0664, true, TWho::A, 0755, TWho::A, TWho::A,
+     TWho::A, 0664, 0277, true},
 };
 
 // Runs one keep case, saving with unnamed and with named temporaries, the
@@ -409,10 +423,10 @@ bool CheckKeepCase(const TKeepCase &c) {
     if (::setxattr(file.c_str(), "user.zm-note", "kept", 4, 0) != 0) return false;
     EXPECT_EQ(::setxattr(file.c_str(), "user.zm-empty", "", 0, 0), 0);
     EXPECT_EQ(::setxattr(file.c_str(), "user.zm-long", longValue.data(), longValue.size(), 0), 0);
-    acl = AccessACLValue(c.mode);
+    if (!c.withoutACL) acl = AccessACLValue(c.mode);
   }
   EXPECT_EQ(::chmod(file.c_str(), c.mode), 0);
-  if (c.attributes && ::setxattr(file.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0)
+  if (!acl.empty() && ::setxattr(file.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0)
     return false;
   EXPECT_EQ(ModeOf(file), c.mode) << c.name;
 
@@ -421,7 +435,10 @@ bool CheckKeepCase(const TKeepCase &c) {
     detail::UseUnnamedTemporaryFiles(unnamed);
     detail::UseAttributeListingAt(listAt);
     const std::string content = std::string(unnamed ? "unnamed" : "named") + (listAt ? ", listed at" : "");
-    EXPECT_TRUE(SavedAs(c.saver, [&] { return SaveFileAtomically(file, content); })) << c.name << ": " << content;
+    EXPECT_TRUE(SavedAs(c.saver, [&] {
+      ::umask(c.mask);
+      return SaveFileAtomically(file, content);
+    })) << c.name << ": " << content;
     struct stat st {};
     EXPECT_EQ(::stat(file.c_str(), &st), 0);
     EXPECT_EQ(st.st_uid, Uid(c.newOwner)) << c.name;
@@ -468,21 +485,33 @@ TEST(AtomicFile, AnotherUsersSaveKeepsOwnerGroupAndSetIdBitsWhereItMay) {
 // folderOwner), the link's owner, and whether the superuser's save follows
 // it. Only a link of another user in a folder that everyone may write into
 // and whose sticky bit is set is not followed, as the kernel would not.
+// How the name saved reaches the link in the folder.
+enum class TVia {
+  Link,    // it is the link, to the file
+  Chain,   // it is a link of the saver's to that link
+  Folder,  // the link leads to the file's folder, and the name goes on through it
+};
+
 struct TLinkCase {
   const char *name;
   mode_t folderMode;
   TWho folderOwner, linkOwner;
-  bool chain;  // the name saved is a link of the saver's to the link in the folder
+  TVia via;
   bool followed;
 };
 
 const TLinkCase LinkCases[] = {
-    {"another user's link in a shared sticky folder", 01777, TWho::Root, TWho::C, false, false},
-    {"a chain through another user's link there", 01777, TWho::Root, TWho::C, true, false},
-    {"the saver's own link there", 01777, TWho::A, TWho::Root, false, true},
-    {"the folder owner's link there", 01777, TWho::A, TWho::A, false, true},
-    {"another user's link in a sticky folder of a group", 01775, TWho::Root, TWho::C, false, true},
-    {"another user's link in a shared folder without the sticky bit", 0777, TWho::Root, TWho::C, false, true},
+    {"another user's link in a shared sticky folder", 01777, TWho::Root, TWho::C, TVia::Link, false},
+    {"a chain through another user's link there", 01777, TWho::Root, TWho::C, TVia::Chain, false},
+    {"the saver's own link there", 01777, TWho::A, TWho::Root, TVia::Link, true},
+    {"the folder owner's link there", 01777, TWho::A, TWho::A, TVia::Link, true},
+    {"another user's link in a sticky folder of a group", 01775, TWho::Root, TWho::C, TVia::Link, true},
+    {"another user's link in a shared folder without the sticky bit", 0777, TWho::Root, TWho::C, TVia::Link, true},
+    // Found by outside testing: a link among the folders was followed
+    // wherever it lay when the kernel's own protection was off.
+    {"another user's link to a folder there", 01777, TWho::Root, TWho::C, TVia::Folder, false},
+    {"the saver's own link to a folder there", 01777, TWho::A, TWho::Root, TVia::Folder, true},
+    {"another user's link to a folder in a sticky folder of a group", 01775, TWho::Root, TWho::C, TVia::Folder, true},
 };
 
 // Found by outside testing: root's save through a link that another user
@@ -492,25 +521,124 @@ TEST(AtomicFile, ALinkInASharedStickyFolderIsFollowedOnlyWhereTheKernelWould) {
   for (const TLinkCase &c : LinkCases) {
     TTempFolder dir;
     ASSERT_EQ(::chmod(dir.Path().c_str(), 0755), 0);
-    const std::string pub = dir / "pub", link = pub + "/r.ELS", target = dir / "root.ELS", chain = dir / "a.ELS";
+    const std::string pub = dir / "pub", real = dir / "real";
     ASSERT_EQ(::mkdir(pub.c_str(), 0700), 0);
+    ASSERT_EQ(::mkdir(real.c_str(), 0755), 0);
     ASSERT_EQ(::chown(pub.c_str(), Uid(c.folderOwner), Gid(c.folderOwner)), 0);
     ASSERT_EQ(::chmod(pub.c_str(), c.folderMode), 0);
-    std::filesystem::create_symlink(target, link);
+    const bool folder = c.via == TVia::Folder;
+    const std::string link = pub + (folder ? "/d" : "/r.ELS"), target = real + "/r.ELS";
+    std::filesystem::create_symlink(folder ? "../real" : target, link);
     ASSERT_EQ(::lchown(link.c_str(), Uid(c.linkOwner), Gid(c.linkOwner)), 0);
-    if (c.chain) std::filesystem::create_symlink("pub/r.ELS", chain);
+    std::string saved = folder ? link + "/r.ELS" : link;
+    if (c.via == TVia::Chain) {
+      saved = dir / "a.ELS";
+      std::filesystem::create_symlink("pub/r.ELS", saved);
+    }
     using TSave = bool (*)(const std::string &, std::string_view, int *, std::string *);
-    for (TSave save : {TSave(SaveFileAtomically), TSave(SaveWritableFileAtomically)}) {
-      WriteFile(target, "root's");
+    // Whether or not the kernel follows links so itself.
+    for (bool trustKernel : {true, false}) {
+      detail::TrustKernelLinkProtection(trustKernel);
+      for (TSave save : {TSave(SaveFileAtomically), TSave(SaveWritableFileAtomically)}) {
+        WriteFile(target, "root's");
+        int error = 0;
+        std::string refused;
+        EXPECT_EQ(save(saved, "new", &error, &refused), c.followed) << c.name;
+        EXPECT_EQ(error, c.followed ? 0 : ForeignLink) << c.name;
+        EXPECT_EQ(refused, c.followed ? "" : link) << c.name;
+        EXPECT_EQ(ReadFile(target), c.followed ? "new" : "root's") << c.name;
+        EXPECT_EQ(std::filesystem::read_symlink(link), folder ? "../real" : target) << c.name;
+      }
+    }
+    detail::TrustKernelLinkProtection(true);
+  }
+}
+
+// Found by outside testing: a file whose user attributes and own ACL nearly
+// filled the room the file system gives them, in a folder whose default ACL
+// is larger than the file's own, could no longer be saved ("Disk full" with
+// room on the disk): the new file carried the inherited ACL while the
+// attributes were copied. Where the file has no ACL of its own, the
+// inherited one gives way to the attributes. Whatever the old file held
+// fits the new one.
+TEST(AtomicFile, AttributesThatFilledTheOldFileFitTheNewOne) {
+  // The owner rwx, five named users, the group rwx, the mask and others.
+  std::string defaultACL;
+  auto put = [&defaultACL](uint32_t v, size_t bytes) {
+    for (size_t i = 0; i < bytes; ++i) defaultACL.push_back(static_cast<char>(v >> (8 * i)));
+  };
+  put(2, 4);
+  put(0x01, 2), put(7, 2), put(~0u, 4);
+  for (uint32_t user = 5001; user <= 5005; ++user) put(0x02, 2), put(6, 2), put(user, 4);
+  put(0x04, 2), put(7, 2), put(~0u, 4);
+  put(0x10, 2), put(7, 2), put(~0u, 4);
+  put(0x20, 2), put(5, 2), put(~0u, 4);
+  std::string skipped;
+  for (bool ownACL : {true, false}) {
+    TTempFolder dir;
+    const std::string file = dir / "1234.FRM";
+    if (::setxattr(dir.Path().c_str(), "system.posix_acl_default", defaultACL.data(), defaultACL.size(), 0) != 0)
+      GTEST_SKIP() << "the file system has no default ACLs: " << std::strerror(errno);
+    WriteFile(file, "old");
+    const std::string acl = AccessACLValue(0660);
+    if (ownACL) ASSERT_EQ(::setxattr(file.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0), 0);
+    else ASSERT_EQ(::removexattr(file.c_str(), "system.posix_acl_access"), 0);
+    ASSERT_EQ(::chmod(file.c_str(), 0660), 0);
+    // Attributes of 40 bytes until the file system has no room for more.
+    const std::string value(40, 'v');
+    int count = 0;
+    for (; count < 1000; ++count) {
+      const std::string name = "user.zm" + std::to_string(count);
+      if (::setxattr(file.c_str(), name.c_str(), value.data(), value.size(), 0) != 0) break;
+    }
+    if (count == 0) GTEST_SKIP() << "the file system has no user attributes: " << std::strerror(errno);
+    if (count == 1000) skipped = "the file system's room for attributes was not filled";
+    for (TWho saver : {TWho::Me, TWho::Nobody}) {
+      if (saver == TWho::Nobody && ::geteuid() != 0) continue;
+      if (saver == TWho::Nobody) {
+        ASSERT_EQ(::chown(file.c_str(), Uid(saver), Gid(saver)), 0);
+        ASSERT_EQ(::chown(dir.Path().c_str(), Uid(saver), Gid(saver)), 0);
+      }
       int error = 0;
-      std::string refused;
-      EXPECT_EQ(save(c.chain ? chain : link, "new", &error, &refused), c.followed) << c.name;
-      EXPECT_EQ(error, c.followed ? 0 : ForeignLink) << c.name;
-      EXPECT_EQ(refused, c.followed ? "" : link) << c.name;
-      EXPECT_EQ(ReadFile(target), c.followed ? "new" : "root's") << c.name;
-      EXPECT_EQ(std::filesystem::read_symlink(link), target) << c.name;
+      EXPECT_TRUE(SavedAs(saver, [&] { return SaveFileAtomically(file, "new", &error); }))
+          << (ownACL ? "own ACL" : "no ACL") << ", " << count << " attributes";
+      EXPECT_EQ(ReadFile(file), "new");
+      EXPECT_EQ(ModeOf(file), 0660u);
+      EXPECT_EQ(Attribute(file, "system.posix_acl_access"), ownACL ? acl : "");
+      for (int i = 0; i < count; ++i)
+        EXPECT_EQ(Attribute(file, ("user.zm" + std::to_string(i)).c_str()), value) << i;
     }
   }
+  if (!skipped.empty()) GTEST_SKIP() << skipped;
+}
+
+// Found by outside testing: a file that the saver may write but not read,
+// holding user attributes (which need read to be copied), was refused with
+// "File access denied" alone. The refusal says why; the file stays.
+TEST(AtomicFile, AFileWhoseAttributesMayNotBeReadIsRefusedSayingSo) {
+  TTempFolder dir;
+  const std::string file = dir / "1234.ELS";
+  WriteFile(file, "old");
+  if (::setxattr(file.c_str(), "user.zm-note", "kept", 4, 0) != 0)
+    GTEST_SKIP() << "the file system has no user attributes: " << std::strerror(errno);
+  // The superuser reads any file: an ordinary owner shows it.
+  const TWho saver = ::geteuid() == 0 ? TWho::A : TWho::Me;
+  ASSERT_EQ(::chown(dir.Path().c_str(), Uid(saver), Gid(saver)), 0);
+  ASSERT_EQ(::chown(file.c_str(), Uid(saver), Gid(saver)), 0);
+  ASSERT_EQ(::chmod(file.c_str(), 0200), 0);
+  using TSave = bool (*)(const std::string &, std::string_view, int *, std::string *);
+  for (TSave save : {TSave(SaveFileAtomically), TSave(SaveWritableFileAtomically)}) {
+    EXPECT_TRUE(SavedAs(saver, [&] {
+      int error = 0;
+      return !save(file, "new", &error, nullptr) && error == UnreadableAttributes;
+    }));
+    ASSERT_EQ(::chmod(file.c_str(), 0600), 0);
+    EXPECT_EQ(ReadFile(file), "old");
+    EXPECT_EQ(Attribute(file, "user.zm-note"), "kept");
+    ASSERT_EQ(::chmod(file.c_str(), 0200), 0);
+  }
+  EXPECT_EQ(SaveRefusalText(UnreadableAttributes, file, ""),
+            file + " has user attributes that this user may not read; saving it would drop them");
 }
 
 // Found by outside testing: the folder's flush after the rename ignored its
