@@ -372,6 +372,11 @@ TEST_F(DataFile, ValuesBeyondTheFileLimitsAreRefusedAndTheOldFileStays) {
        "as a list"},
       {"page marker in a field", [&](TTestForm &f) { f.SetFieldValue(0, ffText); }, Sig,
        "The return cannot be saved: the text of field 0 would read back as a worksheet page"},
+      // Found by outside testing: saved cut, with success.
+      {"zero byte in a field", [](TTestForm &f) { f.SetFieldValue(18, std::string("ab\0cd", 5)); }, Sig,
+       "The return cannot be saved: the text of field 18 holds a zero byte and would read back cut"},
+      {"zero byte in a list", [](TTestForm &f) { f.GetMultiValue(11).Add(std::string(1, '\0')); }, Sig,
+       "The return cannot be saved: the text of field 11 holds a zero byte and would read back cut"},
   };
   const std::string old = Sig + W(3) + "old";
   for (const Case &c : cases) {

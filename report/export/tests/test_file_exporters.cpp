@@ -335,25 +335,21 @@ bool Refuse(const std::string &, std::string_view, int *error) {
   return false;
 }
 
-TEST_F(FileExport, AFolderThatCannotBeWrittenGivesTheRealReason) {
-  const TReportDocument document = Form(1, true);
-  // The kernel's own refusal: a folder that exists without write
-  // permission, written by a process that is not the superuser (a child
-  // process gives up root where the test runs as root).
-  const std::string locked = Dir / "locked";
-  ASSERT_EQ(::mkdir(locked.c_str(), 0555), 0);
-  ASSERT_EQ(::chmod(Dir.Path().c_str(), 0711), 0);
+// The message of an export of the document to file by an ordinary user (a
+// child process gives up root where the test runs as root, for user 65534),
+// "no error" when it was written.
+std::string ExportAsOrdinaryUser(const TReportDocument &document, const std::string &ext, const std::string &file) {
   int pipe[2];
-  ASSERT_EQ(::pipe(pipe), 0);
+  if (::pipe(pipe) != 0) return "no pipe";
   const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
+  if (child < 0) return "no child";
   if (child == 0) {
     std::string message = "no error";
     if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
       message = "cannot give up root";
     else
       try {
-        FileExporters().Find("xls")->ExportToFile(document, locked + "/form.xls");
+        FileExporters().Find(ext)->ExportToFile(document, file);
       } catch (const EExportError &e) {
         message = e.what();
       }
@@ -365,7 +361,17 @@ TEST_F(FileExport, AFolderThatCannotBeWrittenGivesTheRealReason) {
   const ssize_t n = ::read(pipe[0], buffer, sizeof buffer);
   ::close(pipe[0]);
   ::waitpid(child, nullptr, 0);
-  EXPECT_EQ(std::string(buffer, size_t(std::max<ssize_t>(n, 0))),
+  return std::string(buffer, size_t(std::max<ssize_t>(n, 0)));
+}
+
+TEST_F(FileExport, AFolderThatCannotBeWrittenGivesTheRealReason) {
+  const TReportDocument document = Form(1, true);
+  // The kernel's own refusal: a folder that exists without write
+  // permission, written by a process that is not the superuser.
+  const std::string locked = Dir / "locked";
+  ASSERT_EQ(::mkdir(locked.c_str(), 0555), 0);
+  ASSERT_EQ(::chmod(Dir.Path().c_str(), 0711), 0);
+  EXPECT_EQ(ExportAsOrdinaryUser(document, "xls", locked + "/form.xls"),
             "Cannot create file \"" + locked + "/form.xls\". Permission denied");
   EXPECT_FALSE(std::filesystem::exists(locked + "/form.xls"));
 
@@ -390,6 +396,38 @@ TEST_F(FileExport, AFolderThatCannotBeWrittenGivesTheRealReason) {
     }
   }
   detail::SetFileWriter(nullptr);
+}
+
+// Found by outside testing: an export replaced a file that its user may not
+// write, in a folder the user may write into: another user's file became
+// the exporter's, and the user's own read-only file was replaced. Such a
+// file is refused as writing over it would be, and stays as it was.
+TEST_F(FileExport, AFileTheUserMayNotWriteIsRefusedAndStays) {
+  const TReportDocument document = Form(1, true);
+  const uid_t user = ::geteuid() == 0 ? 65534 : ::geteuid();
+  const std::string folder = Dir / "writable";
+  ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+  ASSERT_EQ(::chmod(Dir.Path().c_str(), 0711), 0);
+  ASSERT_EQ(::chown(folder.c_str(), user, static_cast<gid_t>(-1)), 0);
+  struct TCase {
+    const char *name;
+    uid_t owner;
+    mode_t mode;
+  };
+  std::vector<TCase> cases = {{"the user's own read-only file", user, 0444}};
+  if (::geteuid() == 0) cases.push_back({"another user's file", 60003, 0644});
+  for (const TCase &c : cases)
+    for (const char *ext : {"pdf", "rtf", "xls"}) {
+      const std::string file = folder + "/form." + ext;
+      test::WriteFile(file, "kept");
+      ASSERT_EQ(::chown(file.c_str(), c.owner, static_cast<gid_t>(-1)), 0);
+      ASSERT_EQ(::chmod(file.c_str(), c.mode), 0);
+      EXPECT_EQ(ExportAsOrdinaryUser(document, ext, file), "Cannot create file \"" + file + "\". Permission denied")
+          << c.name;
+      EXPECT_EQ(test::ReadFile(file), "kept") << c.name;
+      struct stat st {};
+      EXPECT_TRUE(::stat(file.c_str(), &st) == 0 && st.st_uid == c.owner && (st.st_mode & 07777) == c.mode) << c.name;
+    }
 }
 
 // One page with a text, a line and a box, every position on the paper.
