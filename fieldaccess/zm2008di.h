@@ -52,8 +52,10 @@
  *   (SetFieldPCharStr(11, "") or SetFieldStr(11, NULL)) clears it: the claim
  *   lines are then empty. The getters give an empty text or 0, and
  *   IsNULL(11) is true whether or not the return has claim lines: it says
- *   nothing about them. The library validates the claim lines and writes
- *   them to the ELS file.
+ *   nothing about them; but while a stray text is there, the getters give
+ *   that text and IsNULL(11) is false, so a host can see it before it
+ *   clears it. The library validates the claim lines and writes them to
+ *   the ELS file.
  *
  * Error channel (Linux has no way to pass a raised error to a C caller)
  * - No error ever leaves a function of the library. Every function catches
@@ -98,8 +100,18 @@
  *   with the group a new file in the folder gets), its mode whatever the
  *   process's file-creation mask is at the time (set-user-id only where the
  *   owner was kept, set-group-id only where the group was kept), its access
- *   ACL and its "user." extended attributes; nothing else. A new file gets
- *   the usual mode less the mask.
+ *   ACL and its "user." extended attributes; nothing else (where the old
+ *   file had no ACL, a default ACL of the folder applies as to a new file,
+ *   unless the old file's "user." attributes leave no room for it). A new
+ *   file gets the usual mode less the mask.
+ * - Commands 3 and 5 replace only a file the saving process may write: one
+ *   it may not write gets -5 "File access denied". One it may write but not
+ *   read, holding "user." attributes (which need read to be copied), gets
+ *   -5 "<path> has user attributes that this user may not read; saving it
+ *   would drop them". Both stay as they were.
+ * - A text the data file cannot hold as set (a counted text with a zero
+ *   byte, a text over 65,535 bytes) makes command 5 answer -5 with a text
+ *   that names the field, before anything is written.
  * - They are saved only over regular files: a name that leads (directly or
  *   through links) to a FIFO, a socket or a device gets -5 with "<path> is
  *   not a regular file", a folder -5 as well; the node and the links stay
@@ -110,7 +122,7 @@
  *   folders would not follow them (whatever its setting): a link in a folder
  *   that everyone may write into and whose sticky bit is set (such as
  *   /tmp) is followed only where it belongs to the saving user or to the
- *   folder's owner. Another user's link there gets -5 with "<link> is a link
+ *   folder's owner, at the file's own name and among the folders above it. Another user's link there gets -5 with "<link> is a link
  *   that another user put in a shared folder; it is not followed", and the
  *   link and the file it points at stay as they were.
  *
