@@ -6,6 +6,7 @@
 #include <pthread.h>
 #include <sys/syscall.h>
 #include <fcntl.h>
+#include <linux/openat2.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -561,6 +562,16 @@ int OpenFolder(std::string_view folder, TTarget &t, std::string &link) {
   if (t.dir.fd >= 0) ::close(t.dir.fd);
   t.dir.fd = -1;
   t.folder.assign(folder);
+  // A path without links opens in one step, whoever guards links.
+  open_how how{};
+  how.resolve = RESOLVE_NO_SYMLINKS;
+  for (const uint64_t flags : {O_RDONLY, O_PATH}) {
+    how.flags = flags | O_DIRECTORY | O_CLOEXEC;
+    t.dir.fd = static_cast<int>(::syscall(SYS_openat2, AT_FDCWD, t.folder.c_str(), &how, sizeof how));
+    t.flushable = flags == O_RDONLY;
+    if (t.dir.fd >= 0) return 0;
+    if (errno != EACCES) break;
+  }
   if (!KernelGuardsLinks()) return WalkToFolder(t.folder, t.dir, t.flushable, link);
   t.dir.fd = ::open(t.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   t.flushable = t.dir.fd >= 0;
