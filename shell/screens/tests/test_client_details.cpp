@@ -730,6 +730,72 @@ TEST_F(ClientDetailsTest, ADateFieldTakesNoChordAsADateKeyAndAltFOpensTheFileMen
   EXPECT_TRUE(Dialogs.Shown.empty());
 }
 
+// A key as the X server sends it: its code, its text and the modifiers held.
+struct TSentKey {
+  Qt::Key Key;
+  const char *Text;
+  Qt::KeyboardModifiers Modifiers;
+};
+void Send(QWidget *to, const TSentKey &key) {
+  QTest::sendKeyEvent(QTest::Click, to, key.Key, QString::fromLatin1(key.Text), key.Modifiers);
+}
+std::string Named(const TSentKey &key) {
+  return QKeySequence(QKeyCombination(key.Modifiers, key.Key)).toString().toStdString();
+}
+
+TEST_F(ClientDetailsTest, TheOpenCalendarMovesOnlyByItsOwnKeys) {
+  TfmClientDetails &s = OpenScreen();
+  TEsDateEdit *const fields[] = {s.ebEarliestPurchaseDate, s.ebLatestPurchaseDate, s.ebDeclarationDate};
+  const TSentKey strays[] = {
+      {Qt::Key_5, "5", Qt::NoModifier},          {Qt::Key_M, "m", Qt::NoModifier},
+      {Qt::Key_5, "5", Qt::MetaModifier},        {Qt::Key_5, "5", Qt::AltModifier},
+      {Qt::Key_5, "5", Qt::ControlModifier},     {Qt::Key_Right, "", Qt::MetaModifier},
+      {Qt::Key_Down, "", Qt::MetaModifier},      {Qt::Key_PageDown, "", Qt::MetaModifier},
+      {Qt::Key_Space, " ", Qt::MetaModifier},    {Qt::Key_Return, "\r", Qt::MetaModifier},
+  };
+  const auto open = [](TEsDateEdit *field) {
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Down, Qt::AltModifier);
+    EXPECT_TRUE(field->PopupIsOpen());
+    return QApplication::focusWidget();
+  };
+  for (TEsDateEdit *field : fields) {
+    const std::string shown = field->Text();
+    for (const TSentKey &stray : strays) {
+      SCOPED_TRACE(field->objectName().toStdString() + ", " + Named(stray));
+      QWidget *calendar = open(field);
+      Send(calendar, stray);
+      EXPECT_EQ(field->Text(), shown);
+      ASSERT_TRUE(field->PopupIsOpen());
+      // Enter then chooses the day shown, not one typed before it.
+      Send(QApplication::focusWidget(), {Qt::Key_Return, "\r", Qt::NoModifier});
+      EXPECT_FALSE(field->PopupIsOpen());
+      EXPECT_EQ(field->Text(), shown);
+    }
+    // The calendar's own keys move the date and keep it open; Esc closes it.
+    SCOPED_TRACE(field->objectName().toStdString());
+    int32_t y, m, d;
+    ASSERT_TRUE(DecodeDate(field->Date(), y, m, d));
+    const QDate start(y, m, d);
+    const std::pair<TSentKey, QDate> moves[] = {
+        {{Qt::Key_Right, "", Qt::NoModifier}, start.addDays(1)},   {{Qt::Key_Down, "", Qt::NoModifier}, start.addDays(8)},
+        {{Qt::Key_PageDown, "", Qt::NoModifier}, start.addDays(8).addMonths(1)},
+        {{Qt::Key_PageUp, "", Qt::NoModifier}, start.addDays(8)},  {{Qt::Key_Up, "", Qt::NoModifier}, start.addDays(1)},
+        {{Qt::Key_Left, "", Qt::NoModifier}, start},
+    };
+    QWidget *calendar = open(field);
+    for (const auto &[key, date] : moves) {
+      Send(calendar, key);
+      EXPECT_EQ(field->Text(), date.toString("dd/MM/yyyy").toStdString()) << Named(key);
+      EXPECT_TRUE(field->PopupIsOpen());
+    }
+    Send(calendar, {Qt::Key_Escape, "\x1b", Qt::NoModifier});
+    EXPECT_FALSE(field->PopupIsOpen());
+    EXPECT_EQ(field->Text(), shown);
+  }
+  EXPECT_TRUE(Dialogs.Shown.empty());
+}
+
 // Counts the keys that reach the main window itself.
 class TKeysAtTheWindow : public QObject {
  public:
