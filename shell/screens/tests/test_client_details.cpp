@@ -796,6 +796,47 @@ TEST_F(ClientDetailsTest, TheOpenCalendarMovesOnlyByItsOwnKeys) {
   EXPECT_TRUE(Dialogs.Shown.empty());
 }
 
+TEST_F(ClientDetailsTest, TheClaimListsPickNoChoiceOnAChord) {
+  TfmClientDetails &s = OpenScreen();
+  const Qt::KeyboardModifiers chords[] = {Qt::MetaModifier, Qt::MetaModifier | Qt::ShiftModifier, Qt::AltModifier};
+  for (const int column : {0, 1}) {
+    for (const Qt::KeyboardModifiers chord : chords) {
+      const TSentKey keys[] = {{Qt::Key_PageDown, "", chord},
+                               {Qt::Key_M, chord.testFlag(Qt::ShiftModifier) ? "M" : "m", chord},
+                               {Qt::Key_Backspace, "\b", chord}};
+      for (const TSentKey &key : keys) {
+        SCOPED_TRACE("column " + std::to_string(column) + ", " + Named(key));
+        s.sgData->setFocus();
+        s.sgData->setCurrentCell(0, column);
+        ASSERT_NE(Combo(), nullptr);
+        const std::string before = Combo()->currentText().toStdString();
+        Send(Combo(), key);
+        ASSERT_NE(Combo(), nullptr);
+        EXPECT_EQ(Combo()->currentText().toStdString(), before);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+      }
+    }
+  }
+  Tab();  // the grid is left: nothing changed
+  EXPECT_EQ(Main->FormFile->ReadMultiValue(diClaimLines), (Texts{"ROAD", "DSL", "1500", "AGRI", "DSL", "420"}));
+  // A letter alone still picks, in both lists.
+  s.sgData->setFocus();
+  s.sgData->setCurrentCell(0, 0);
+  Type("m");
+  EXPECT_EQ(Combo()->currentText(), "MARI - Marine Transport");
+  Key(Qt::Key_Return);
+  Type("l");
+  QComboBox *fuel = Combo();
+  EXPECT_EQ(fuel->currentText(), "LIKE - Like Fuels");
+  // Alt+Down still opens the list.
+  Key(Qt::Key_Down, Qt::AltModifier);
+  QWidget *list = QApplication::activePopupWidget();
+  ASSERT_NE(list, nullptr);
+  list->close();
+  EXPECT_EQ(fuel->currentText(), "LIKE - Like Fuels");
+  EXPECT_TRUE(Dialogs.Shown.empty());
+}
+
 // Counts the keys that reach the main window itself.
 class TKeysAtTheWindow : public QObject {
  public:
