@@ -778,9 +778,11 @@ TEST_F(ClientDetailsTest, TheOpenCalendarMovesOnlyByItsOwnKeys) {
     ASSERT_TRUE(DecodeDate(field->Date(), y, m, d));
     const QDate start(y, m, d);
     const std::pair<TSentKey, QDate> moves[] = {
-        {{Qt::Key_Right, "", Qt::NoModifier}, start.addDays(1)},   {{Qt::Key_Down, "", Qt::NoModifier}, start.addDays(8)},
+        {{Qt::Key_Right, "", Qt::NoModifier}, start.addDays(1)},
+        {{Qt::Key_Down, "", Qt::NoModifier}, start.addDays(8)},
         {{Qt::Key_PageDown, "", Qt::NoModifier}, start.addDays(8).addMonths(1)},
-        {{Qt::Key_PageUp, "", Qt::NoModifier}, start.addDays(8)},  {{Qt::Key_Up, "", Qt::NoModifier}, start.addDays(1)},
+        {{Qt::Key_PageUp, "", Qt::NoModifier}, start.addDays(8)},
+        {{Qt::Key_Up, "", Qt::NoModifier}, start.addDays(1)},
         {{Qt::Key_Left, "", Qt::NoModifier}, start},
     };
     QWidget *calendar = open(field);
