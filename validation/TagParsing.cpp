@@ -335,10 +335,12 @@ bool TValidationControl::TagPresent(std::string_view Tag) const {
     if (C >= 'a' && C <= 'z') C = static_cast<char>(C - 'a' + 'A');
     Short[i] = C;
   }
-  const std::string_view Text(FTagText), Key(Short, Tag.size());
+  const std::string_view Key(Short, Tag.size());
   if (Key.size() == 3) return FTagsPresent.Find(PackTag(Key)) != nullptr;
+  // Every "^" of the text is known once it is joined (which may build it
+  // anew): compare what follows each.
   JoinTagText();
-  // Every "^" of the text is known: compare what follows each.
+  const std::string_view Text(FTagText);
   for (size_t p : FTagStarts)
     if (Text.substr(p + 1, Key.size()) == Key) return true;
   return false;

@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 #include "base/Text.h"
 #include "shell/controls/ControlErrors.h"
+#include "shell/controls/TypedKey.h"
 #include "validation/rules/RuleClock.h"
 
 #include <QCalendarWidget>
@@ -56,6 +57,29 @@ constexpr TKeyRow KeyRows[] = {
     {'M', TDateKey::MonthStart},     {'H', TDateKey::MonthEnd},           {'Y', TDateKey::YearStart},
     {'R', TDateKey::YearEnd},        {'F', TDateKey::FinancialYearStart}, {'L', TDateKey::FinancialYearEnd},
 };
+
+// The keys that move through the open calendar (arrows and page keys) or
+// choose its day (Enter), and Tab, which takes the focus on. Nothing else
+// typed into it changes the date: no digit or letter, and no chord (the
+// Windows key with an arrow is no arrow).
+bool IsCalendarKey(const QKeyEvent &key) {
+  if (IsChord(key)) return false;
+  switch (key.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      return true;
+    default:
+      return false;
+  }
+}
 
 int CurrentYear() {
   int32_t y, m, d;
@@ -263,6 +287,7 @@ void TEsCustomDateEdit::CreateCalendar() {
   FCalendar = new QCalendarWidget(this);
   FCalendar->setWindowFlags(Qt::Popup);
   FCalendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+  FCalendar->setDateEditEnabled(false);  // no date typed into the calendar
   FCalendar->hide();
   FCalendar->installEventFilter(this);
   for (QWidget *child : FCalendar->findChildren<QTableView *>()) child->installEventFilter(this);
@@ -345,11 +370,12 @@ bool TEsCustomDateEdit::eventFilter(QObject *watched, QEvent *event) {
         CloseFromCalendar(false);
         return true;
       }
-      if (key->key() == Qt::Key_Space) {
+      if (key->key() == Qt::Key_Space && !IsChord(*key)) {
         SetDate(FromQDate(FCalendar->selectedDate()));
         CloseFromCalendar(true);
         return true;
       }
+      if (watched != FCalendar && !IsCalendarKey(*key)) return true;  // changes nothing
     } else if (event->type() == QEvent::Hide && watched == FCalendar && PopupIsOpen() && !FClosing) {
       // Closed by a press outside it or by losing the focus.
       const int caret = cursorPosition();

@@ -208,21 +208,28 @@ bool TClaimLineDelegate::eventFilter(QObject *watched, QEvent *event) {
     const bool enter = k == Qt::Key_Return || k == Qt::Key_Enter;
     const bool tab = k == Qt::Key_Tab || k == Qt::Key_Backtab;
     auto *combo = qobject_cast<QComboBox *>(editor);
-    if (combo && !enter && !tab && k != Qt::Key_Escape && !key->text().isEmpty())
-      return ComboKeyPress(combo, key->text().at(0));
-    // As in the screen's numeric fields, a chord types nothing into the
-    // quantity cell and goes on to the window, and a character the cell
-    // cannot take is refused with a beep.
     auto *edit = qobject_cast<QLineEdit *>(editor);
-    if (edit && IsTextKey(key->text())) {
-      if (IsChord(*key)) {
-        key->ignore();
-        return true;
-      }
-      if (!Typable(edit, key->text())) {
-        Dialogs().Beep();
-        return true;
-      }
+    // What the cell takes as typed: in a choice list every key with a text
+    // but those that end the edit (Backspace too), in the quantity cell a
+    // character.
+    const bool typed = combo ? !enter && !tab && k != Qt::Key_Escape && !key->text().isEmpty()
+                             : edit && IsTextKey(key->text());
+    // As in the screen's numeric fields, a chord types nothing into a cell
+    // (it picks no choice and empties none) and goes on to the window.
+    if (typed && IsChord(*key)) {
+      key->ignore();
+      return true;
+    }
+    // Nor does a chord step through a choice list as an arrow or page key
+    // does, nor, passed on, through the grid's cells; Alt+Down opens the list.
+    const bool step = k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_PageUp || k == Qt::Key_PageDown;
+    if (combo && step && IsChord(*key) && !(k == Qt::Key_Down && (key->modifiers() & Qt::AltModifier)))
+      return true;
+    if (combo && typed) return ComboKeyPress(combo, key->text().at(0));
+    // A character the quantity cell cannot take is refused with a beep.
+    if (edit && typed && !Typable(edit, key->text())) {
+      Dialogs().Beep();
+      return true;
     }
     if (enter || tab) {
       if (combo) SettleCombo(combo);

@@ -20,6 +20,10 @@ std::string SectionName(const std::string &section) {
   return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toLatin1().toStdString();
 }
 
+// The frame of a sizable window on Windows (its frame metrics), by which
+// the placements saved there lie outside a maximised window's monitor.
+constexpr int kSizableFrame = 4;
+
 TRect ToRect(const QRect &r) { return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
 
 }  // namespace
@@ -44,8 +48,13 @@ void LoadWindowPlacement(QWidget *form, const std::string &section) {
   rq.MinHeight = form->minimumHeight();
   rq.DesignWidth = form->width();
   rq.DesignHeight = form->height();
-  // Qt reports a maximised window's position at its work area's corner, so
-  // no frame correction applies to what this module saves.
+  // A maximised window saved on Windows stands outside its work area's
+  // corner by the frame of a sizable window (Left=-4, Top=-4): its test
+  // point is moved back onto the monitor by that frame. Qt reports a
+  // maximised window at the corner itself, which is what this module saves;
+  // moved by the frame, that point stays on the same monitor.
+  rq.FrameWidth = kSizableFrame;
+  rq.FrameHeight = kSizableFrame;
   const QList<QScreen *> screens = QGuiApplication::screens();
   for (QScreen *s : screens) {
     rq.Monitors.push_back({ToRect(s->geometry()), ToRect(s->availableGeometry())});

@@ -106,6 +106,46 @@ TEST_F(SettingsTest, PlacementIsWrittenAndReadBack) {
     EXPECT_EQ(reopened.pos(), QGuiApplication::primaryScreen()->availableGeometry().topLeft());
 }
 
+// A maximised window saved with the frame outside the screen's corner (as
+// placements carried over from Windows hold) opens maximised; so does one
+// saved at the corner, as this module saves it. The frame does not move the
+// point of a window that was not maximised.
+TEST_F(SettingsTest, SavedMaximisedPlacementOpensMaximisedWithOrWithoutTheFrameOffset) {
+  UserIni("[MiscOptions]\nOpenInLastSavedPosition=1\n");
+  const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+  const struct {
+    bool IsMaximized;
+    int Left, Top;
+    bool Maximized;
+    QSize Size;  // of a window that opens not maximised
+  } Cases[] = {
+      {true, -4, -4, true, {}},
+      {true, 0, 0, true, {}},
+      {false, 0, 0, false, QSize(900, 650)},
+      {false, -4, -4, false, QSize(800, 560)},  // on no monitor: centred in its designed size
+  };
+  for (const auto &C : Cases) {
+    SCOPED_TRACE(std::to_string(C.IsMaximized) + " at " + std::to_string(C.Left));
+    {
+      TIniFile ini(WindowPlacementIniPath());
+      ini.WriteBool("Placement", "IsMaximized", C.IsMaximized);
+      ini.WriteInteger("Placement", "Left", work.left() + C.Left);
+      ini.WriteInteger("Placement", "Top", work.top() + C.Top);
+      ini.WriteInteger("Placement", "Width", 900);
+      ini.WriteInteger("Placement", "Height", 650);
+    }
+    QWidget form;
+    form.setMinimumSize(790, 480);
+    form.resize(800, 560);
+    LoadWindowPlacement(&form, "Placement");
+    EXPECT_EQ(form.isMaximized(), C.Maximized);
+    if (C.Maximized)
+      EXPECT_EQ(form.pos(), work.topLeft());
+    else
+      EXPECT_EQ(form.size(), C.Size);
+  }
+}
+
 TEST_F(SettingsTest, PlacementSectionDefaultsToTheProgramName) {
   QWidget form;
   form.resize(800, 560);

@@ -210,6 +210,33 @@ TEST(TagParsing, TagPresentSearchesTheRawLines) {
   EXPECT_TRUE(V.TagPresent("AWR"));
 }
 
+// A tag of another length than three is looked for in the joined lines too:
+// the first question of a load, and one after a shorter section was asked.
+TEST(TagParsing, TagPresentOfAnyLengthSearchesTheJoinedLines) {
+  const Lines Loaded{"^AWRDI x^GSNSMITH", "JONES ^fct", "^ZZZ"};
+  const struct {
+    const char *Tag;
+    bool Present;
+  } Cases[] = {
+      {"A", true},       {"g", true},       {"F", false},  // only the lower-case "^fct"
+      {"aw", true},      {"ZZ", true},      {"DI", false},
+      {"AWRD", true},    {"gsns", true},    {"AWRX", false}, {"ZZZ\r", true},
+      {"GSNSMI", true},  {"awrdi ", true},  {"JONES ", false},
+  };
+  for (const auto &C : Cases) {
+    SCOPED_TRACE(C.Tag);
+    // The text joined for a shorter section is joined again, longer, for the next load.
+    auto Again = MakeController();
+    Again.LoadTagFile({"^AWRDI x^GSNSMITH"});
+    EXPECT_FALSE(Again.TagPresent("GSNSMITH AND MORE THAN SIXTEEN"));
+    Again.LoadTagFile(Loaded);
+    EXPECT_EQ(Again.TagPresent(C.Tag), C.Present);
+    auto Fresh = MakeController();
+    Fresh.LoadTagFile(Loaded);
+    EXPECT_EQ(Fresh.TagPresent(C.Tag), C.Present);
+  }
+}
+
 TEST(TagLists, ItemListLookUps) {
   TTagItemList L;
   TTagItemDetail *A = L.New();

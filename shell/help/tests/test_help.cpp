@@ -470,6 +470,12 @@ TEST_F(HelpTest, ThePagesSayWhatTheModuleDoes) {
         "the focus stays in the field until you enter the minutes taken"},
        {"the Validation screen lists the finding V1509 until you correct one of them",
         "the focus goes back to the date you left", "until you enter the minutes taken."}},
+      // The indicator follows what is stored; a typed line missing a cell is only shown.
+      {"Completing_the_form.htm",
+       {"the V-Errors indicator follows what is stored in the return, which is what Save saves",
+        "it is still shown in the grid until the Client Details screen opens again, but neither the indicator "
+        "nor Save counts it"},
+       {"always matches what you see"}},
       {"V1509.htm", {"keeps the focus until it is in order with the other date, or empty"}, {}},
       {"V0253.htm", {"keeps the focus in the field until you enter such a date"}, {}},
       // An incomplete line read from the data file stays, and V17 names its cell.

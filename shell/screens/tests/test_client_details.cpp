@@ -730,6 +730,115 @@ TEST_F(ClientDetailsTest, ADateFieldTakesNoChordAsADateKeyAndAltFOpensTheFileMen
   EXPECT_TRUE(Dialogs.Shown.empty());
 }
 
+// A key as the X server sends it: its code, its text and the modifiers held.
+struct TSentKey {
+  Qt::Key Key;
+  const char *Text;
+  Qt::KeyboardModifiers Modifiers;
+};
+void Send(QWidget *to, const TSentKey &key) {
+  QTest::sendKeyEvent(QTest::Click, to, key.Key, QString::fromLatin1(key.Text), key.Modifiers);
+}
+std::string Named(const TSentKey &key) {
+  return QKeySequence(QKeyCombination(key.Modifiers, key.Key)).toString().toStdString();
+}
+
+TEST_F(ClientDetailsTest, TheOpenCalendarMovesOnlyByItsOwnKeys) {
+  TfmClientDetails &s = OpenScreen();
+  TEsDateEdit *const fields[] = {s.ebEarliestPurchaseDate, s.ebLatestPurchaseDate, s.ebDeclarationDate};
+  const TSentKey strays[] = {
+      {Qt::Key_5, "5", Qt::NoModifier},          {Qt::Key_M, "m", Qt::NoModifier},
+      {Qt::Key_5, "5", Qt::MetaModifier},        {Qt::Key_5, "5", Qt::AltModifier},
+      {Qt::Key_5, "5", Qt::ControlModifier},     {Qt::Key_Right, "", Qt::MetaModifier},
+      {Qt::Key_Down, "", Qt::MetaModifier},      {Qt::Key_PageDown, "", Qt::MetaModifier},
+      {Qt::Key_Space, " ", Qt::MetaModifier},    {Qt::Key_Return, "\r", Qt::MetaModifier},
+  };
+  const auto open = [](TEsDateEdit *field) {
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Down, Qt::AltModifier);
+    EXPECT_TRUE(field->PopupIsOpen());
+    return QApplication::focusWidget();
+  };
+  for (TEsDateEdit *field : fields) {
+    const std::string shown = field->Text();
+    for (const TSentKey &stray : strays) {
+      SCOPED_TRACE(field->objectName().toStdString() + ", " + Named(stray));
+      QWidget *calendar = open(field);
+      Send(calendar, stray);
+      EXPECT_EQ(field->Text(), shown);
+      ASSERT_TRUE(field->PopupIsOpen());
+      // Enter then chooses the day shown, not one typed before it.
+      Send(QApplication::focusWidget(), {Qt::Key_Return, "\r", Qt::NoModifier});
+      EXPECT_FALSE(field->PopupIsOpen());
+      EXPECT_EQ(field->Text(), shown);
+    }
+    // The calendar's own keys move the date and keep it open; Esc closes it.
+    SCOPED_TRACE(field->objectName().toStdString());
+    int32_t y, m, d;
+    ASSERT_TRUE(DecodeDate(field->Date(), y, m, d));
+    const QDate start(y, m, d);
+    const std::pair<TSentKey, QDate> moves[] = {
+        {{Qt::Key_Right, "", Qt::NoModifier}, start.addDays(1)},
+        {{Qt::Key_Down, "", Qt::NoModifier}, start.addDays(8)},
+        {{Qt::Key_PageDown, "", Qt::NoModifier}, start.addDays(8).addMonths(1)},
+        {{Qt::Key_PageUp, "", Qt::NoModifier}, start.addDays(8)},
+        {{Qt::Key_Up, "", Qt::NoModifier}, start.addDays(1)},
+        {{Qt::Key_Left, "", Qt::NoModifier}, start},
+    };
+    QWidget *calendar = open(field);
+    for (const auto &[key, date] : moves) {
+      Send(calendar, key);
+      EXPECT_EQ(field->Text(), date.toString("dd/MM/yyyy").toStdString()) << Named(key);
+      EXPECT_TRUE(field->PopupIsOpen());
+    }
+    Send(calendar, {Qt::Key_Escape, "\x1b", Qt::NoModifier});
+    EXPECT_FALSE(field->PopupIsOpen());
+    EXPECT_EQ(field->Text(), shown);
+  }
+  EXPECT_TRUE(Dialogs.Shown.empty());
+}
+
+TEST_F(ClientDetailsTest, TheClaimListsPickNoChoiceOnAChord) {
+  TfmClientDetails &s = OpenScreen();
+  const Qt::KeyboardModifiers chords[] = {Qt::MetaModifier, Qt::MetaModifier | Qt::ShiftModifier, Qt::AltModifier};
+  for (const int column : {0, 1}) {
+    for (const Qt::KeyboardModifiers chord : chords) {
+      const TSentKey keys[] = {{Qt::Key_PageDown, "", chord},
+                               {Qt::Key_M, chord.testFlag(Qt::ShiftModifier) ? "M" : "m", chord},
+                               {Qt::Key_Backspace, "\b", chord}};
+      for (const TSentKey &key : keys) {
+        SCOPED_TRACE("column " + std::to_string(column) + ", " + Named(key));
+        s.sgData->setFocus();
+        s.sgData->setCurrentCell(0, column);
+        ASSERT_NE(Combo(), nullptr);
+        const std::string before = Combo()->currentText().toStdString();
+        Send(Combo(), key);
+        ASSERT_NE(Combo(), nullptr);
+        EXPECT_EQ(Combo()->currentText().toStdString(), before);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+      }
+    }
+  }
+  Tab();  // the grid is left: nothing changed
+  EXPECT_EQ(Main->FormFile->ReadMultiValue(diClaimLines), (Texts{"ROAD", "DSL", "1500", "AGRI", "DSL", "420"}));
+  // A letter alone still picks, in both lists.
+  s.sgData->setFocus();
+  s.sgData->setCurrentCell(0, 0);
+  Type("m");
+  EXPECT_EQ(Combo()->currentText(), "MARI - Marine Transport");
+  Key(Qt::Key_Return);
+  Type("l");
+  QComboBox *fuel = Combo();
+  EXPECT_EQ(fuel->currentText(), "LIKE - Like Fuels");
+  // Alt+Down still opens the list.
+  Key(Qt::Key_Down, Qt::AltModifier);
+  QWidget *list = QApplication::activePopupWidget();
+  ASSERT_NE(list, nullptr);
+  list->close();
+  EXPECT_EQ(fuel->currentText(), "LIKE - Like Fuels");
+  EXPECT_TRUE(Dialogs.Shown.empty());
+}
+
 // Counts the keys that reach the main window itself.
 class TKeysAtTheWindow : public QObject {
  public:
