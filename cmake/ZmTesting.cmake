@@ -15,8 +15,10 @@ function(zm_add_test name)
   endif()
 endfunction()
 
-# zm_widget_test_env(<var>): the environment of a widget test — offscreen,
-# with its own settings, runtime and home folders under the current build folder.
+# zm_widget_test_env(<var>): the environment of a test that starts a Qt
+# application — offscreen, with its own settings, runtime and home folders
+# under the current build folder (never the user's, nor a runtime folder that
+# Qt would make in the shared temporary folder).
 function(zm_widget_test_env out)
   set(${out}
     QT_QPA_PLATFORM=offscreen

@@ -143,6 +143,80 @@ static int FolderHas(const char *part) {
   return found;
 }
 
+/* Copies the file source to name in the test's folder, with mode. */
+static char *CopyOf(const char *source, const char *name, mode_t mode) {
+  char *path = strdup(Path(name));
+  size_t n = 0;
+  char *data = ReadFile(source, &n);
+  if (!data) {
+    fprintf(stderr, "cannot read %s\n", source);
+    exit(2);
+  }
+  WriteFile(path, data, n);
+  free(data);
+  chmod(path, mode);
+  return path;
+}
+
+/* ---- What other users run ------------------------------------------------ */
+
+/* Other users may not enter the build tree (a checkout in a private folder,
+ * such as root's home), so a child run as another user runs copies of the
+ * host stand-in and the library from the test's folder, which everyone may
+ * enter. Its sanitizer reports go to standard error, which the test shows,
+ * not to a report folder that user may not write into, and the leak checker
+ * reads a copy of its suppressions. */
+static char *sharedHost, *sharedLibrary;
+static char *asanForOthers, *lsanForOthers; /* "NAME=options", or NULL */
+
+/* The sanitizer options (NAME=value pairs separated by colons) without the
+ * entry of name, with name=value added at the end where value is not NULL. */
+static char *WithOption(const char *variable, const char *options, const char *name, const char *value) {
+  size_t size = strlen(variable) + strlen(options) + strlen(name) + (value ? strlen(value) : 0) + 4;
+  char *result = malloc(size), *copy = strdup(options);
+  snprintf(result, size, "%s=", variable);
+  size_t nameLength = strlen(name);
+  for (char *entry = strtok(copy, ":"); entry; entry = strtok(NULL, ":")) {
+    if (strncmp(entry, name, nameLength) == 0 && entry[nameLength] == '=') continue;
+    if (result[strlen(result) - 1] != '=') strcat(result, ":");
+    strcat(result, entry);
+  }
+  if (value) {
+    if (result[strlen(result) - 1] != '=') strcat(result, ":");
+    strcat(strcat(strcat(result, name), "="), value);
+  }
+  free(copy);
+  return result;
+}
+
+/* The value of name in sanitizer options, or NULL. */
+static char *OptionValue(const char *options, const char *name) {
+  size_t nameLength = strlen(name);
+  for (const char *entry = options; *entry;) {
+    size_t length = strcspn(entry, ":");
+    if (length > nameLength && strncmp(entry, name, nameLength) == 0 && entry[nameLength] == '=')
+      return strndup(entry + nameLength + 1, length - nameLength - 1);
+    entry += length + (entry[length] == ':');
+  }
+  return NULL;
+}
+
+static void ShareWithOtherUsers(void) {
+  chmod(tmpDir, 0755);
+  mkdir(Path("shared"), 0755);
+  sharedHost = CopyOf(hostPath, "shared/host_standin", 0755);
+  sharedLibrary = CopyOf(libraryPath, "shared/ZM2008DIdll.so", 0755);
+  const char *asan = getenv("ASAN_OPTIONS"), *lsan = getenv("LSAN_OPTIONS");
+  if (asan) asanForOthers = WithOption("ASAN_OPTIONS", asan, "log_path", NULL);
+  char *suppressions = lsan ? OptionValue(lsan, "suppressions") : NULL;
+  if (suppressions) {
+    char *copy = CopyOf(suppressions, "shared/lsan.supp", 0644);
+    lsanForOthers = WithOption("LSAN_OPTIONS", lsan, "suppressions", copy);
+    free(copy);
+  }
+  free(suppressions);
+}
+
 /* Runs argv (with extra "NAME=value" in env, or NULL) in folder (or in this
  * process's folder when NULL), as user as (or as this process's user when
  * NULL); stdout and stderr land in the returned texts. Returns the exit
@@ -158,6 +232,8 @@ static int RunInAs(const User *as, const char *folder, char *const argv[], const
     const gid_t practice = PRACTICE;
     if (as && (setgroups(as->member ? 1 : 0, &practice) != 0 || setgid(as->gid) != 0 || setuid(as->uid) != 0))
       _exit(125);
+    if (as && asanForOthers) putenv(asanForOthers);
+    if (as && lsanForOthers) putenv(lsanForOthers);
     if (folder && chdir(folder) != 0) _exit(126);
     if (env) putenv((char *)env);
     execv(argv[0], argv);
@@ -739,14 +815,14 @@ static void TestNodesThatAreNotFiles(void) {
 
 /* The host stand-in's output for the calls (separated by blanks), run in
  * folder, where the calls' file names lie, as user as (or as this process's
- * user when NULL). */
+ * user when NULL; another user runs the shared copies). */
 static char *HostAs(const User *as, const char *folder, const char *calls) {
   char line[1024];
   snprintf(line, sizeof line, "%s", calls);
   char *argv[40];
   int n = 0;
-  argv[n++] = (char *)hostPath;
-  argv[n++] = (char *)libraryPath;
+  argv[n++] = as ? sharedHost : (char *)hostPath;
+  argv[n++] = as ? sharedLibrary : (char *)libraryPath;
   for (char *call = strtok(line, " "); call && n < 39; call = strtok(NULL, " ")) argv[n++] = call;
   argv[n] = NULL;
   char *out = NULL, *err = NULL;
@@ -857,7 +933,7 @@ static void TestSavesByOtherUsers(void) {
     printf("skipped: saves by other users (they need the superuser)\n");
     return;
   }
-  chmod(tmpDir, 0755);
+  ShareWithOtherUsers();
   char folder[4096], data[4200], els[4200];
   snprintf(folder, sizeof folder, "%s", Path("practice"));
   snprintf(data, sizeof data, "%s/1234.FRM", folder);
@@ -1117,12 +1193,7 @@ static void TestAFailedFolderFlush(void) {
 
 /* Copies the stand-in host to name, stamped with version (or not). */
 static char *MakeHost(const char *name, const char *version) {
-  char *path = strdup(Path(name));
-  size_t n = 0;
-  char *image = ReadFile(hostPath, &n);
-  WriteFile(path, image, n);
-  free(image);
-  chmod(path, 0755);
+  char *path = CopyOf(hostPath, name, 0755);
   if (version) {
     unsigned a, b, c, d;
     sscanf(version, "%u.%u.%u.%u", &a, &b, &c, &d);

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/tests/TestEnvironment.h"
 #include "report/FontMetrics.h"
 #include "report/PrintDI.h"
 #include "report/tests/DIReturn.h"
@@ -105,17 +106,17 @@ std::string FileBytes(const std::string &name) {
 }
 
 TEST(PrintDI, PrintingLeavesTheReturnAsItWas) {
-  const std::string dir = ::testing::TempDir();
+  const zm::testing::TTempFolder dir;
   for (int lines : {0, 2}) {
     auto form = MakeDIReturn(lines);
-    form->FileName = dir + "before.FRM";
+    form->FileName = dir / "before.FRM";
     ASSERT_TRUE(form->SaveToFile());
     TdmPrintDI print;
     print.FormFile = form.get();
     print.Print();
-    form->FileName = dir + "after.FRM";
+    form->FileName = dir / "after.FRM";
     ASSERT_TRUE(form->SaveToFile());
-    EXPECT_EQ(FileBytes(dir + "before.FRM"), FileBytes(dir + "after.FRM")) << lines;
+    EXPECT_EQ(FileBytes(dir / "before.FRM"), FileBytes(dir / "after.FRM")) << lines;
   }
 }
 
