@@ -202,6 +202,7 @@ static char *OptionValue(const char *options, const char *name) {
 }
 
 static void ShareWithOtherUsers(void) {
+  if (sharedHost) return;
   chmod(tmpDir, 0755);
   mkdir(Path("shared"), 0755);
   sharedHost = CopyOf(hostPath, "shared/host_standin", 0755);
@@ -821,6 +822,7 @@ static char *HostAs(const User *as, const char *folder, const char *calls) {
   snprintf(line, sizeof line, "%s", calls);
   char *argv[40];
   int n = 0;
+  if (as && !sharedHost) ShareWithOtherUsers();
   argv[n++] = as ? sharedHost : (char *)hostPath;
   argv[n++] = as ? sharedLibrary : (char *)libraryPath;
   for (char *call = strtok(line, " "); call && n < 39; call = strtok(NULL, " ")) argv[n++] = call;
