@@ -127,6 +127,15 @@ static char *ReadFile(const char *path, size_t *n) {
   return data;
 }
 
+/* Whether the file at path holds exactly the n bytes at data. */
+static int Holds(const char *path, const void *data, size_t n) {
+  size_t got = 0;
+  char *now = ReadFile(path, &got);
+  const int same = now && data && got == n && memcmp(now, data, n) == 0;
+  free(now);
+  return same;
+}
+
 static int Exists(const char *path) {
   struct stat st;
   return stat(path, &st) == 0;
@@ -649,14 +658,12 @@ static void TestValidation(void) {
   /* A data file named like its own ELS file is not overwritten. */
   const char *selfEls = Path("self.ELS");
   WriteValidReturn(selfEls, 1);
-  size_t before = 0, after = 0;
+  size_t before = 0;
   char *old = ReadFile(selfEls, &before);
   CHECK(L.zmDoCommand(ZM_CMD_OPEN, selfEls, 0) == ZM_OK, "open");
   CHECK(L.zmDoCommand(ZM_CMD_WRITE_ELS, NULL, 0) == ZM_ERROR, "refused");
-  char *now = ReadFile(selfEls, &after);
-  CHECK(before == after && memcmp(old, now, before) == 0, "the data file is unchanged");
+  CHECK(Holds(selfEls, old, before), "the data file is unchanged");
   free(old);
-  free(now);
 
   /* Twenty claim lines. */
   WriteValidReturn(valid, 20);
@@ -685,7 +692,7 @@ static void TestSave(void) {
   /* Found by outside testing: a counted text with a zero byte was saved
    * cut (the file keeps a text up to its first zero byte) and command 5
    * answered 0. It is refused before anything is written. */
-  size_t before = 0, after = 0;
+  size_t before = 0;
   char *old = ReadFile(path, &before);
   struct {
     int32_t length;
@@ -694,10 +701,8 @@ static void TestSave(void) {
   L.SetFieldStr(18, counted.text, 0);
   CHECK(L.zmDoCommand(ZM_CMD_SAVE, NULL, 0) == ZM_ERROR, "a text with a zero byte is not saved");
   LAST_ERROR_IS("The return cannot be saved: the text of field 18 holds a zero byte and would read back cut");
-  char *now = ReadFile(path, &after);
-  CHECK(old && now && before == after && memcmp(old, now, before) == 0, "the file stays as it was");
+  CHECK(Holds(path, old, before), "the file stays as it was");
   free(old);
-  free(now);
 
   /* A save that fails answers -5 with the error's text. */
   CHECK(L.zmDoCommand(ZM_CMD_OPEN, Path("no-such-folder/x.FRM"), 0) == ZM_OK, "open in a missing folder");
@@ -717,10 +722,7 @@ static void TestSave(void) {
   CHECK(strcmp(L.GetFieldPCharStr(3), "x") == 0, "the return stays open");
   CHECK(L.zmDoCommand(ZM_CMD_SAVE, NULL, 0) == ZM_ERROR, "saving over it is refused");
   CHECK(L.zmGetLastError()[0] != '\0', "with a text: %s", L.zmGetLastError());
-  size_t n = 0;
-  char *data = ReadFile(other, &n);
-  CHECK(n == otherBytes.len && memcmp(data, otherBytes.data, n) == 0, "the file stays as it was");
-  free(data);
+  CHECK(Holds(other, otherBytes.data, otherBytes.len), "the file stays as it was");
 
   /* A load that fails part way: -5, and the part is never saved over the file. */
   const char *cut = Path("cut.FRM");
@@ -735,9 +737,7 @@ static void TestSave(void) {
   CHECK(L.zmDoCommand(ZM_CMD_OPEN, cut, 0) == ZM_ERROR, "a cut file is -5");
   LAST_ERROR_IS("Read beyond end of file");
   CHECK(L.zmDoCommand(ZM_CMD_SAVE, NULL, 0) == ZM_ERROR, "saving the part is refused");
-  data = ReadFile(cut, &n);
-  CHECK(n == b.len && memcmp(data, b.data, n) == 0, "the cut file stays as it was");
-  free(data);
+  CHECK(Holds(cut, b.data, b.len), "the cut file stays as it was");
 
   /* A good open after that may save again. */
   CHECK(L.zmDoCommand(ZM_CMD_OPEN, path, 0) == ZM_OK, "open");
@@ -1064,7 +1064,7 @@ static void TestAnotherUsersLinkInASharedFolder(void) {
   mkdir(real, 0755);
   WriteValidReturn(realData, 1);
   WriteFile(realEls, "root's", 6);
-  size_t before = 0, after = 0;
+  size_t before = 0;
   char *old = ReadFile(realData, &before);
   CHECK(symlink("../real", folderLink) == 0 && lchown(folderLink, UserC.uid, UserC.gid) == 0, "C's folder link");
   CHECK(L.zmDoCommand(ZM_CMD_OPEN, viaLink, 0) == ZM_OK, "open through it");
@@ -1078,10 +1078,8 @@ static void TestAnotherUsersLinkInASharedFolder(void) {
   kept = ReadFile(realEls, NULL);
   CHECK(kept && strcmp(kept, "root's") == 0, "root's ELS file stays: \"%s\"", kept ? kept : "(none)");
   free(kept);
-  char *now = ReadFile(realData, &after);
-  CHECK(old && now && before == after && memcmp(old, now, before) == 0, "root's return stays");
+  CHECK(Holds(realData, old, before), "root's return stays");
   free(old);
-  free(now);
   L.zmDoCommand(ZM_CMD_CLOSE, NULL, 0);
 }
 
