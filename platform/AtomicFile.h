@@ -5,7 +5,8 @@
 // survives a crash. The folder is opened once at the start of a save and
 // every step names its files relative to it, so all of them happen in the
 // folder that is flushed (a folder the process may write into but not read
-// cannot be flushed; a save into it goes on without).
+// cannot be opened to be flushed: the file system it lies on is flushed
+// whole instead).
 //
 // The temporary file is made without a name where the file system allows it
 // (O_TMPFILE) and is named only just before the rename, so a process killed
@@ -51,8 +52,11 @@ inline constexpr int UnreadableAttributes = -3;
 // kernel's protection of such folders would follow it, whatever that
 // protection's setting: where it belongs to the process's user or to the
 // folder's owner. This holds for every link on the way, at the file's own
-// name and among the folders above it. Another user's link there fails with
-// ForeignLink, and *link (when given) receives its path as met.
+// name and among the folders above it (the save follows them itself, as the
+// kernel's own protection looks only at a link at the end of a path).
+// Another user's link there fails with ForeignLink, and *link (when given)
+// receives its path as met. Any path the system opens is taken, whatever
+// the length of its links' texts (those under /proc give none).
 //
 // What the new file keeps of an existing one:
 // - its owner and group, where the process may set them: the superuser
@@ -115,9 +119,6 @@ void UseUnnamedTemporaryFiles(bool use);
 // Tests switch off listing a file's attributes by its folder's descriptor
 // (Linux 6.13 on) to run the way of older systems, by a path.
 void UseAttributeListingAt(bool use);
-// Tests make the saves check the links among the folders themselves also
-// where the kernel's protection of shared folders does.
-void TrustKernelLinkProtection(bool trust);
 }  // namespace detail
 
 }  // namespace zm

@@ -4,9 +4,11 @@
 // follows, and the report of a folder flush that failed.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <grp.h>
 #include <signal.h>
 #include <sys/socket.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/sysmacros.h>
@@ -27,7 +29,8 @@
 #include "platform/tests/TestEnvironment.h"
 
 // A failing disk for the folder flush: while gFailFolderFlush is set, an
-// fsync of a folder answers EIO (the saves in this program call this one).
+// fsync of a folder and a flush of a whole file system answer EIO (the
+// saves in this program call these).
 std::atomic<bool> gFailFolderFlush{false};
 extern "C" int fsync(int fd) {
   struct stat st {};
@@ -36,6 +39,13 @@ extern "C" int fsync(int fd) {
     return -1;
   }
   return static_cast<int>(::syscall(SYS_fsync, fd));
+}
+extern "C" int syncfs(int fd) {
+  if (gFailFolderFlush) {
+    errno = EIO;
+    return -1;
+  }
+  return static_cast<int>(::syscall(SYS_syncfs, fd));
 }
 
 namespace zm {
@@ -222,8 +232,11 @@ TEST(AtomicFile, AFifoASocketOrADeviceIsNeverReplaced) {
 }
 
 // A folder the process may write into but not read (mode 0300) cannot be
-// flushed or looked into, but a save into it still replaces the file. Run
-// as root, the save runs in a child that has become an ordinary user.
+// opened to be flushed or looked into, but a save into it still replaces
+// the file. Run as root, the save runs in a child that has become an
+// ordinary user. Found by outside testing: such a save answered success
+// without flushing anything after the rename; the file system is flushed
+// whole instead, and a failure of that flush fails the save.
 TEST(AtomicFile, AFolderThatMayNotBeReadIsStillSavedInto) {
   TTempFolder dir;
   const std::string folder = dir / "write-only", file = folder + "/1234.FRM";
@@ -236,20 +249,28 @@ TEST(AtomicFile, AFolderThatMayNotBeReadIsStillSavedInto) {
     ASSERT_EQ(::chown(file.c_str(), 65534, 65534), 0);
   }
   ASSERT_EQ(::chmod(folder.c_str(), 0300), 0);
-  const pid_t saver = root ? ::fork() : 0;
-  ASSERT_GE(saver, 0);
-  if (saver == 0) {
-    if (root && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
-    const bool saved = SaveFileAtomically(file, "new");
-    if (root) ::_exit(saved ? 0 : 1);
-    EXPECT_TRUE(saved);
-  } else {
-    int status = -1;
-    ::waitpid(saver, &status, 0);
-    EXPECT_EQ(status, 0) << "saved as an ordinary user";
+  for (const bool failFlush : {false, true}) {
+    const std::string content = failFlush ? "newer" : "new";
+    const pid_t saver = root ? ::fork() : 0;
+    ASSERT_GE(saver, 0);
+    if (saver == 0) {
+      if (root && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+      gFailFolderFlush = failFlush;
+      int error = 0;
+      const bool answered = SaveFileAtomically(file, content, &error) == !failFlush && error == (failFlush ? EIO : 0);
+      gFailFolderFlush = false;
+      if (root) ::_exit(answered ? 0 : 1);
+      EXPECT_TRUE(answered) << (failFlush ? "a failed flush fails the save" : "saved");
+    } else {
+      int status = -1;
+      ::waitpid(saver, &status, 0);
+      EXPECT_EQ(status, 0) << (failFlush ? "a failed flush fails the save" : "saved") << " as an ordinary user";
+    }
+    ::chmod(folder.c_str(), 0700);
+    EXPECT_EQ(ReadFile(file), content);
+    ::chmod(folder.c_str(), 0300);
   }
   ::chmod(folder.c_str(), 0700);
-  EXPECT_EQ(ReadFile(file), "new");
 }
 
 // ---- Saves in shared folders ---------------------------------------------
@@ -312,7 +333,8 @@ bool SavedAs(TWho who, TSave save) {
 
 // The value of an extended attribute ("" when it has none).
 std::string Attribute(const std::string &file, const char *name) {
-  std::string value(4096, '\0');
+  const ssize_t size = ::lgetxattr(file.c_str(), name, nullptr, 0);
+  std::string value(size > 0 ? static_cast<size_t>(size) : 0, '\0');
   const ssize_t n = ::lgetxattr(file.c_str(), name, value.data(), value.size());
   value.resize(n > 0 ? static_cast<size_t>(n) : 0);
   return value;
@@ -490,6 +512,7 @@ enum class TVia {
   Link,    // it is the link, to the file
   Chain,   // it is a link of the saver's to that link
   Folder,  // the link leads to the file's folder, and the name goes on through it
+  Deep,    // the link leads to a folder above the file's folder
 };
 
 struct TLinkCase {
@@ -512,12 +535,54 @@ const TLinkCase LinkCases[] = {
     {"another user's link to a folder there", 01777, TWho::Root, TWho::C, TVia::Folder, false},
     {"the saver's own link to a folder there", 01777, TWho::A, TWho::Root, TVia::Folder, true},
     {"another user's link to a folder in a sticky folder of a group", 01775, TWho::Root, TWho::C, TVia::Folder, true},
+    // Found by outside testing: where the kernel's protection was on, the
+    // save left the folders to the kernel, which looks only at a link at
+    // the end of a path.
+    {"another user's link to a folder above the file's folder there", 01777, TWho::Root, TWho::C, TVia::Deep, false},
+    {"the folder owner's link to a folder above the file's folder there", 01777, TWho::A, TWho::A, TVia::Deep, true},
 };
+
+// The kernel's protection of links in shared folders.
+constexpr const char *LinkSetting = "/proc/sys/fs/protected_symlinks";
+
+// Runs check with the kernel's protection of links in shared folders
+// (fs.protected_symlinks) on, as on most machines, and off, and puts the
+// setting back; the setting is locked meanwhile, so that tests that switch
+// it at the same time do not put back each other's value. Where it cannot
+// be switched (not the superuser, a system that does not let it change),
+// check runs with the setting as it is, and the answer says why; else it
+// is empty.
+template <class TCheck>
+std::string ForEachKernelLinkSetting(TCheck check) {
+  const int fd = ::open(LinkSetting, O_RDWR | O_CLOEXEC);
+  if (fd < 0) {
+    check();
+    return std::string("the kernel's protection of links was not switched: ") + std::strerror(errno);
+  }
+  ::flock(fd, LOCK_EX);
+  char old = '0';
+  std::string why;
+  if (::pread(fd, &old, 1, 0) != 1) why = std::strerror(errno);
+  for (const char setting : {'1', '0'}) {
+    if (!why.empty()) break;
+    if (::pwrite(fd, &setting, 1, 0) != 1) {
+      why = std::string("the kernel's protection of links was not switched: ") + std::strerror(errno);
+      check();
+      break;
+    }
+    SCOPED_TRACE(std::string("fs.protected_symlinks = ") + setting);
+    check();
+  }
+  if (::pwrite(fd, &old, 1, 0) != 1) ADD_FAILURE() << "fs.protected_symlinks could not be put back to " << old;
+  ::close(fd);  // (and unlocked)
+  return why;
+}
 
 // Found by outside testing: root's save through a link that another user
 // put in a shared sticky folder replaced the root-owned file it pointed at.
 TEST(AtomicFile, ALinkInASharedStickyFolderIsFollowedOnlyWhereTheKernelWould) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs the superuser: links of other users";
+  std::string unswitched;
   for (const TLinkCase &c : LinkCases) {
     TTempFolder dir;
     ASSERT_EQ(::chmod(dir.Path().c_str(), 0755), 0);
@@ -526,19 +591,22 @@ TEST(AtomicFile, ALinkInASharedStickyFolderIsFollowedOnlyWhereTheKernelWould) {
     ASSERT_EQ(::mkdir(real.c_str(), 0755), 0);
     ASSERT_EQ(::chown(pub.c_str(), Uid(c.folderOwner), Gid(c.folderOwner)), 0);
     ASSERT_EQ(::chmod(pub.c_str(), c.folderMode), 0);
-    const bool folder = c.via == TVia::Folder;
-    const std::string link = pub + (folder ? "/d" : "/r.ELS"), target = real + "/r.ELS";
+    const bool folder = c.via == TVia::Folder || c.via == TVia::Deep;
+    const std::string link = pub + (folder ? "/d" : "/r.ELS");
+    const std::string below = c.via == TVia::Deep ? "/sub" : "", target = real + below + "/r.ELS";
+    if (!below.empty()) {
+      ASSERT_EQ(::mkdir((real + below).c_str(), 0755), 0);
+    }
     std::filesystem::create_symlink(folder ? "../real" : target, link);
     ASSERT_EQ(::lchown(link.c_str(), Uid(c.linkOwner), Gid(c.linkOwner)), 0);
-    std::string saved = folder ? link + "/r.ELS" : link;
+    std::string saved = folder ? link + below + "/r.ELS" : link;
     if (c.via == TVia::Chain) {
       saved = dir / "a.ELS";
       std::filesystem::create_symlink("pub/r.ELS", saved);
     }
     using TSave = bool (*)(const std::string &, std::string_view, int *, std::string *);
-    // Whether or not the kernel follows links so itself.
-    for (bool trustKernel : {true, false}) {
-      detail::TrustKernelLinkProtection(trustKernel);
+    // With the kernel's own protection off and on.
+    unswitched = ForEachKernelLinkSetting([&] {
       for (TSave save : {TSave(SaveFileAtomically), TSave(SaveWritableFileAtomically)}) {
         WriteFile(target, "root's");
         int error = 0;
@@ -549,9 +617,79 @@ TEST(AtomicFile, ALinkInASharedStickyFolderIsFollowedOnlyWhereTheKernelWould) {
         EXPECT_EQ(ReadFile(target), c.followed ? "new" : "root's") << c.name;
         EXPECT_EQ(std::filesystem::read_symlink(link), folder ? "../real" : target) << c.name;
       }
-    }
-    detail::TrustKernelLinkProtection(true);
+    });
   }
+  if (!unswitched.empty()) GTEST_SKIP() << unswitched;
+}
+
+// How an old file's user attributes fill the room the file system gives
+// them: values of one size until no more fit, or (size 0) each value as
+// large as still fits, at most so many.
+struct TFill {
+  const char *name;
+  size_t size;
+  int most;
+};
+
+const TFill Fills[] = {
+    {"values of 40 bytes until no more fit", 40, 1000},
+    // Found by outside testing: where the inherited ACL gave way only to
+    // the value that did not fit, the values set before it lay otherwise
+    // than in the old file, and the save still failed.
+    {"the largest value that fits, then the largest that still fits", 0, 2},
+};
+
+// Adds user attributes user.zm0, user.zm1, ... to file as fill says;
+// answers their values.
+std::vector<std::string> FillAttributes(const std::string &file, const TFill &fill) {
+  std::vector<std::string> values;
+  for (int i = 0; i < fill.most; ++i) {
+    const std::string name = "user.zm" + std::to_string(i);
+    auto fits = [&](size_t size) {
+      const std::string value(size, static_cast<char>('a' + i % 26));
+      return ::setxattr(file.c_str(), name.c_str(), value.data(), value.size(), 0) == 0;
+    };
+    size_t size = fill.size;
+    if (size == 0) {  // the largest that fits, found by halving
+      size_t fitting = 0, failing = 65537;
+      while (failing - fitting > 1) {
+        const size_t middle = (fitting + failing) / 2;
+        (fits(middle) ? fitting : failing) = middle;
+        ::removexattr(file.c_str(), name.c_str());
+      }
+      if ((size = fitting) == 0) break;
+    }
+    if (!fits(size)) break;
+    values.emplace_back(size, static_cast<char>('a' + i % 26));
+  }
+  return values;
+}
+
+// Found by outside testing: a link whose state gives no size (those under
+// /proc) was read into room for 255 bytes, so a save through one that led
+// to a longer path failed with "File name too long". The current folder,
+// through /proc/self/cwd, and the file itself, through /proc/self/fd.
+TEST(AtomicFile, ALinkIsReadWholeWhateverSizeItGives) {
+  TTempFolder dir;
+  std::string deep = dir.Path();
+  while (deep.size() < 330) {
+    deep += "/" + std::string(60, 'd');
+    ASSERT_EQ(::mkdir(deep.c_str(), 0755), 0);
+  }
+  const std::string file = deep + "/1234.FRM";
+  WriteFile(file, "old");
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(deep);
+  int error = 0;
+  EXPECT_TRUE(SaveFileAtomically("/proc/self/cwd/1234.FRM", "through the folder", &error)) << std::strerror(error);
+  std::filesystem::current_path(before);
+  EXPECT_EQ(ReadFile(file), "through the folder");
+  const int fd = ::open(file.c_str(), O_PATH | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  EXPECT_TRUE(SaveFileAtomically("/proc/self/fd/" + std::to_string(fd), "through the file", &error))
+      << std::strerror(error);
+  ::close(fd);
+  EXPECT_EQ(ReadFile(file), "through the file");
 }
 
 // Found by outside testing: a file whose user attributes and own ACL nearly
@@ -574,39 +712,37 @@ TEST(AtomicFile, AttributesThatFilledTheOldFileFitTheNewOne) {
   put(0x10, 2), put(7, 2), put(~0u, 4);
   put(0x20, 2), put(5, 2), put(~0u, 4);
   std::string skipped;
-  for (bool ownACL : {true, false}) {
-    TTempFolder dir;
-    const std::string file = dir / "1234.FRM";
-    if (::setxattr(dir.Path().c_str(), "system.posix_acl_default", defaultACL.data(), defaultACL.size(), 0) != 0)
-      GTEST_SKIP() << "the file system has no default ACLs: " << std::strerror(errno);
-    WriteFile(file, "old");
-    const std::string acl = AccessACLValue(0660);
-    if (ownACL) ASSERT_EQ(::setxattr(file.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0), 0);
-    else ASSERT_EQ(::removexattr(file.c_str(), "system.posix_acl_access"), 0);
-    ASSERT_EQ(::chmod(file.c_str(), 0660), 0);
-    // Attributes of 40 bytes until the file system has no room for more.
-    const std::string value(40, 'v');
-    int count = 0;
-    for (; count < 1000; ++count) {
-      const std::string name = "user.zm" + std::to_string(count);
-      if (::setxattr(file.c_str(), name.c_str(), value.data(), value.size(), 0) != 0) break;
-    }
-    if (count == 0) GTEST_SKIP() << "the file system has no user attributes: " << std::strerror(errno);
-    if (count == 1000) skipped = "the file system's room for attributes was not filled";
-    for (TWho saver : {TWho::Me, TWho::Nobody}) {
-      if (saver == TWho::Nobody && ::geteuid() != 0) continue;
-      if (saver == TWho::Nobody) {
-        ASSERT_EQ(::chown(file.c_str(), Uid(saver), Gid(saver)), 0);
-        ASSERT_EQ(::chown(dir.Path().c_str(), Uid(saver), Gid(saver)), 0);
+  for (const TFill &fill : Fills) {
+    for (bool ownACL : {true, false}) {
+      TTempFolder dir;
+      const std::string file = dir / "1234.FRM";
+      if (::setxattr(dir.Path().c_str(), "system.posix_acl_default", defaultACL.data(), defaultACL.size(), 0) != 0)
+        GTEST_SKIP() << "the file system has no default ACLs: " << std::strerror(errno);
+      WriteFile(file, "old");
+      const std::string acl = AccessACLValue(0660);
+      if (ownACL) ASSERT_EQ(::setxattr(file.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0), 0);
+      else ASSERT_EQ(::removexattr(file.c_str(), "system.posix_acl_access"), 0);
+      ASSERT_EQ(::chmod(file.c_str(), 0660), 0);
+      const std::vector<std::string> values = FillAttributes(file, fill);
+      if (values.empty()) GTEST_SKIP() << "the file system has no user attributes: " << std::strerror(errno);
+      if (values.size() == static_cast<size_t>(fill.most) && fill.size != 0)
+        skipped = "the file system's room for attributes was not filled";
+      for (TWho saver : {TWho::Me, TWho::Nobody}) {
+        if (saver == TWho::Nobody && ::geteuid() != 0) continue;
+        if (saver == TWho::Nobody) {
+          ASSERT_EQ(::chown(file.c_str(), Uid(saver), Gid(saver)), 0);
+          ASSERT_EQ(::chown(dir.Path().c_str(), Uid(saver), Gid(saver)), 0);
+        }
+        const std::string what = std::string(fill.name) + (ownACL ? ", own ACL, " : ", no ACL, ") +
+                                 std::to_string(values.size()) + " attributes";
+        int error = 0;
+        EXPECT_TRUE(SavedAs(saver, [&] { return SaveFileAtomically(file, "new", &error); })) << what;
+        EXPECT_EQ(ReadFile(file), "new") << what;
+        EXPECT_EQ(ModeOf(file), 0660u) << what;
+        EXPECT_EQ(Attribute(file, "system.posix_acl_access"), ownACL ? acl : "") << what;
+        for (size_t i = 0; i < values.size(); ++i)
+          EXPECT_EQ(Attribute(file, ("user.zm" + std::to_string(i)).c_str()), values[i]) << what << ": " << i;
       }
-      int error = 0;
-      EXPECT_TRUE(SavedAs(saver, [&] { return SaveFileAtomically(file, "new", &error); }))
-          << (ownACL ? "own ACL" : "no ACL") << ", " << count << " attributes";
-      EXPECT_EQ(ReadFile(file), "new");
-      EXPECT_EQ(ModeOf(file), 0660u);
-      EXPECT_EQ(Attribute(file, "system.posix_acl_access"), ownACL ? acl : "");
-      for (int i = 0; i < count; ++i)
-        EXPECT_EQ(Attribute(file, ("user.zm" + std::to_string(i)).c_str()), value) << i;
     }
   }
   if (!skipped.empty()) GTEST_SKIP() << skipped;
