@@ -49,7 +49,7 @@
  *   data file brought a text into field 11 (earlier versions could save
  *   one; a damaged or foreign file can hold one), that text stops commands 2
  *   and 3 with -5 "Invalid data type for tag 11", and an empty text
- *   (SetFieldPCharStr(11, "") or SetFieldStr(11, NULL)) clears it: the claim
+ *   (SetFieldPCharStr(11, "") or SetFieldStr(11, NULL, 0)) clears it: the claim
  *   lines are then empty. The getters give an empty text or 0, and
  *   IsNULL(11) is true whether or not the return has claim lines: it says
  *   nothing about them; but while a stray text is there, the getters give
@@ -92,7 +92,9 @@
  *   same folder, flushed and renamed over the old one, and the folder is
  *   flushed, so a failed write never leaves a partial file. A failed step
  *   answers -5, the folder's flush after the rename too (the new file is in
- *   place then, but may not outlast a crash).
+ *   place then, but may not outlast a crash). A folder the saver may write
+ *   into but not read cannot be opened to be flushed: the whole file system
+ *   it lies on is flushed instead (which may take longer on a busy disk).
  * - The new file is a new inode: another hard-linked name of the old file
  *   keeps the old content. Of the old file it keeps its owner and group
  *   where the saving process may set them (root keeps both, a member of the
@@ -102,7 +104,8 @@
  *   owner was kept, set-group-id only where the group was kept), its access
  *   ACL and its "user." extended attributes; nothing else (where the old
  *   file had no ACL, a default ACL of the folder applies as to a new file,
- *   unless the old file's "user." attributes leave no room for it). A new
+ *   unless the old file's "user." attributes leave no room for it: whatever
+ *   their sizes and order, what fitted the old file fits the new one). A new
  *   file gets the usual mode less the mask.
  * - Commands 3 and 5 replace only a file the saving process may write: one
  *   it may not write gets -5 "File access denied". One it may write but not
@@ -122,9 +125,13 @@
  *   folders would not follow them (whatever its setting): a link in a folder
  *   that everyone may write into and whose sticky bit is set (such as
  *   /tmp) is followed only where it belongs to the saving user or to the
- *   folder's owner, at the file's own name and among the folders above it. Another user's link there gets -5 with "<link> is a link
- *   that another user put in a shared folder; it is not followed", and the
- *   link and the file it points at stay as they were.
+ *   folder's owner, at the file's own name and among the folders above it
+ *   (the library follows these itself, as the kernel looks only at a link
+ *   at the end of a path). Another user's link there gets -5 with "<link>
+ *   is a link that another user put in a shared folder; it is not
+ *   followed", and the link and the file it points at stay as they were.
+ *   Any full path the system opens is taken, also through the links under
+ *   /proc (such as /proc/self/cwd), whatever the length of where they lead.
  *
  * Calls must not overlap: the library keeps one open return and its text
  * buffers in globals, without locks.

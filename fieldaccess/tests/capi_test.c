@@ -20,6 +20,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -743,6 +744,32 @@ static void TestSave(void) {
   CHECK(L.zmDoCommand(ZM_CMD_OPEN, path, 0) == ZM_OK, "open");
   CHECK(L.zmDoCommand(ZM_CMD_SAVE, NULL, 0) == ZM_OK, "save");
   L.zmDoCommand(ZM_CMD_CLOSE, NULL, 0);
+
+  /* Found by outside testing: a return opened as /proc/self/cwd/r.FRM, the
+   * current folder's path being over 255 bytes long, was refused by
+   * command 5 with "File name too long" (the link gives no size). */
+  char deep[4096], cwd[4096];
+  snprintf(deep, sizeof deep, "%s", Path("deep"));
+  mkdir(deep, 0755);
+  while (strlen(deep) < 330) {
+    strcat(deep, "/dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd");
+    mkdir(deep, 0755);
+  }
+  char deepData[4200];
+  snprintf(deepData, sizeof deepData, "%s/r.FRM", deep);
+  WriteValidReturn(deepData, 1);
+  CHECK(getcwd(cwd, sizeof cwd) && chdir(deep) == 0, "into %s", deep);
+  CHECK(L.zmDoCommand(ZM_CMD_OPEN, "/proc/self/cwd/r.FRM", 0) == ZM_OK, "open through /proc/self/cwd");
+  L.SetFieldPCharStr(18, "through the folder's link");
+  CHECK(L.zmDoCommand(ZM_CMD_SAVE, NULL, 0) == ZM_OK, "command 5 through /proc/self/cwd: %s", L.zmGetLastError());
+  CHECK(L.zmDoCommand(ZM_CMD_WRITE_ELS, NULL, 0) == ZM_OK, "command 3 through /proc/self/cwd: %s",
+        L.zmGetLastError());
+  L.zmDoCommand(ZM_CMD_CLOSE, NULL, 0);
+  CHECK(chdir(cwd) == 0, "back");
+  CHECK(L.zmDoCommand(ZM_CMD_OPEN, deepData, 0) == ZM_OK &&
+            strcmp(L.GetFieldPCharStr(18), "through the folder's link") == 0,
+        "the return holds the change");
+  L.zmDoCommand(ZM_CMD_CLOSE, NULL, 0);
 }
 
 /* ---- Nodes that are not files -------------------------------------------- */
@@ -1025,6 +1052,23 @@ static void TestACLAndAttributesStay(void) {
  * folder wrote through a link that another user had put there as its ELS
  * file, over the root-owned file the link pointed at. Such a link is refused
  * with -5 and a text that names it; the link and the file stay. */
+/* The kernel's protection of links in shared folders (fs.protected_symlinks),
+ * locked while a check switches it, so that tests that switch it at the
+ * same time do not put back each other's value. LockLinkSetting answers the
+ * setting's descriptor (and its value in *old), or -1 where it cannot be
+ * switched; SetLinkSetting answers whether the setting was made. */
+static int LockLinkSetting(char *old) {
+  int fd = open("/proc/sys/fs/protected_symlinks", O_RDWR | O_CLOEXEC);
+  if (fd < 0) return -1;
+  flock(fd, LOCK_EX);
+  if (pread(fd, old, 1, 0) != 1) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+static int SetLinkSetting(int fd, char setting) { return fd >= 0 && pwrite(fd, &setting, 1, 0) == 1; }
+
 static void TestAnotherUsersLinkInASharedFolder(void) {
   if (geteuid() != 0) {
     printf("skipped: another user's link in a shared folder (it needs the superuser)\n");
@@ -1081,6 +1125,44 @@ static void TestAnotherUsersLinkInASharedFolder(void) {
   CHECK(Holds(realData, old, before), "root's return stays");
   free(old);
   L.zmDoCommand(ZM_CMD_CLOSE, NULL, 0);
+
+  /* Found by outside testing: where the kernel's own protection was on,
+   * C's link above the return's folder (pub/d/sub/r.FRM) was followed, as
+   * the kernel looks only at a link at the end of a path. Refused with
+   * either setting. */
+  char realSub[4200], subData[4300], subEls[4300], viaSub[4400];
+  snprintf(realSub, sizeof realSub, "%s/sub", real);
+  snprintf(subData, sizeof subData, "%s/r.FRM", realSub);
+  snprintf(subEls, sizeof subEls, "%s/r.ELS", realSub);
+  snprintf(viaSub, sizeof viaSub, "%s/sub/r.FRM", folderLink);
+  mkdir(realSub, 0755);
+  WriteValidReturn(subData, 1);
+  WriteFile(subEls, "root's", 6);
+  old = ReadFile(subData, &before);
+  char setting = '0';
+  const int fd = LockLinkSetting(&setting);
+  const char oldSetting = setting;
+  if (fd < 0) printf("the kernel's protection of links was not switched: checked as it is (%s)\n", strerror(errno));
+  for (const char *s = "10"; *s; ++s) {
+    if (fd >= 0 && !SetLinkSetting(fd, *s)) {
+      printf("the kernel's protection of links was not switched: checked as it is (%s)\n", strerror(errno));
+    }
+    CHECK(L.zmDoCommand(ZM_CMD_OPEN, viaSub, 0) == ZM_OK, "open through C's link above the folder");
+    L.SetFieldPCharStr(18, "changed");
+    CHECK(L.zmDoCommand(ZM_CMD_WRITE_ELS, NULL, 0) == ZM_ERROR, "command 3 through C's link above, setting %c", *s);
+    LAST_ERROR_IS(text);
+    CHECK(L.zmDoCommand(ZM_CMD_SAVE, NULL, 0) == ZM_ERROR, "command 5 through C's link above, setting %c", *s);
+    LAST_ERROR_IS(text);
+    L.zmDoCommand(ZM_CMD_CLOSE, NULL, 0);
+    CHECK(Holds(subEls, "root's", 6), "root's ELS file stays, setting %c", *s);
+    CHECK(Holds(subData, old, before), "root's return stays, setting %c", *s);
+    if (fd < 0) break;
+  }
+  free(old);
+  if (fd >= 0) {
+    CHECK(SetLinkSetting(fd, oldSetting), "the kernel's setting put back");
+    close(fd);
+  }
 }
 
 /* Found by outside testing: command 5 refused a data file that the saver
