@@ -1097,68 +1097,47 @@ static void TestAnotherUsersLinkInASharedFolder(void) {
   /* Found by outside testing: the rule held for a link at the file's own
    * name only. Through C's link to a folder (pub/d -> ../real), root's
    * commands 3 and 5 replaced root's ELS file and rewrote root's return
-   * there when the kernel's own protection was off. Both are refused with
-   * the text that names the link, whatever that protection's setting. */
-  char real[4096], realData[4200], realEls[4200], folderLink[4200], viaLink[4300];
-  snprintf(real, sizeof real, "%s", Path("real"));
-  snprintf(realData, sizeof realData, "%s/r.FRM", real);
-  snprintf(realEls, sizeof realEls, "%s/r.ELS", real);
+   * there when the kernel's own protection was off; and where it was on,
+   * through C's link above the return's folder (pub/d/sub/r.FRM), as the
+   * kernel looks only at a link at the end of a path. Both are refused with
+   * the text that names the link, with the kernel's protection on and off. */
+  char folderLink[4200];
   snprintf(folderLink, sizeof folderLink, "%s/d", pub);
-  snprintf(viaLink, sizeof viaLink, "%s/r.FRM", folderLink);
-  mkdir(real, 0755);
-  WriteValidReturn(realData, 1);
-  WriteFile(realEls, "root's", 6);
-  size_t before = 0;
-  char *old = ReadFile(realData, &before);
+  mkdir(Path("real"), 0755);
+  mkdir(Path("real/sub"), 0755);
   CHECK(symlink("../real", folderLink) == 0 && lchown(folderLink, UserC.uid, UserC.gid) == 0, "C's folder link");
-  CHECK(L.zmDoCommand(ZM_CMD_OPEN, viaLink, 0) == ZM_OK, "open through it");
-  L.SetFieldPCharStr(18, "changed");
   snprintf(text, sizeof text, "%s is a link that another user put in a shared folder; it is not followed",
            folderLink);
-  CHECK(L.zmDoCommand(ZM_CMD_WRITE_ELS, NULL, 0) == ZM_ERROR, "command 3 through C's folder link");
-  LAST_ERROR_IS(text);
-  CHECK(L.zmDoCommand(ZM_CMD_SAVE, NULL, 0) == ZM_ERROR, "command 5 through C's folder link");
-  LAST_ERROR_IS(text);
-  kept = ReadFile(realEls, NULL);
-  CHECK(kept && strcmp(kept, "root's") == 0, "root's ELS file stays: \"%s\"", kept ? kept : "(none)");
-  free(kept);
-  CHECK(Holds(realData, old, before), "root's return stays");
-  free(old);
-  L.zmDoCommand(ZM_CMD_CLOSE, NULL, 0);
-
-  /* Found by outside testing: where the kernel's own protection was on,
-   * C's link above the return's folder (pub/d/sub/r.FRM) was followed, as
-   * the kernel looks only at a link at the end of a path. Refused with
-   * either setting. */
-  char realSub[4200], subData[4300], subEls[4300], viaSub[4400];
-  snprintf(realSub, sizeof realSub, "%s/sub", real);
-  snprintf(subData, sizeof subData, "%s/r.FRM", realSub);
-  snprintf(subEls, sizeof subEls, "%s/r.ELS", realSub);
-  snprintf(viaSub, sizeof viaSub, "%s/sub/r.FRM", folderLink);
-  mkdir(realSub, 0755);
-  WriteValidReturn(subData, 1);
-  WriteFile(subEls, "root's", 6);
-  old = ReadFile(subData, &before);
   char setting = '0';
   const int fd = LockLinkSetting(&setting);
   const char oldSetting = setting;
   if (fd < 0) printf("the kernel's protection of links was not switched: checked as it is (%s)\n", strerror(errno));
-  for (const char *s = "10"; *s; ++s) {
-    if (fd >= 0 && !SetLinkSetting(fd, *s)) {
-      printf("the kernel's protection of links was not switched: checked as it is (%s)\n", strerror(errno));
+  static const char *const Below[] = {"", "/sub"};
+  for (size_t b = 0; b < 2; ++b) {
+    char realData[4200], realEls[4200], via[4300];
+    snprintf(realData, sizeof realData, "%s%s/r.FRM", Path("real"), Below[b]);
+    snprintf(realEls, sizeof realEls, "%s%s/r.ELS", Path("real"), Below[b]);
+    snprintf(via, sizeof via, "%s%s/r.FRM", folderLink, Below[b]);
+    WriteValidReturn(realData, 1);
+    WriteFile(realEls, "root's", 6);
+    size_t before = 0;
+    char *old = ReadFile(realData, &before);
+    for (const char *s = "10"; *s; ++s) {
+      if (fd >= 0 && !SetLinkSetting(fd, *s))
+        printf("the kernel's protection of links was not switched: checked as it is (%s)\n", strerror(errno));
+      CHECK(L.zmDoCommand(ZM_CMD_OPEN, via, 0) == ZM_OK, "open %s", via);
+      L.SetFieldPCharStr(18, "changed");
+      CHECK(L.zmDoCommand(ZM_CMD_WRITE_ELS, NULL, 0) == ZM_ERROR, "command 3 through %s, setting %c", via, *s);
+      LAST_ERROR_IS(text);
+      CHECK(L.zmDoCommand(ZM_CMD_SAVE, NULL, 0) == ZM_ERROR, "command 5 through %s, setting %c", via, *s);
+      LAST_ERROR_IS(text);
+      L.zmDoCommand(ZM_CMD_CLOSE, NULL, 0);
+      CHECK(Holds(realEls, "root's", 6), "root's ELS file stays, %s, setting %c", via, *s);
+      CHECK(Holds(realData, old, before), "root's return stays, %s, setting %c", via, *s);
+      if (fd < 0) break;
     }
-    CHECK(L.zmDoCommand(ZM_CMD_OPEN, viaSub, 0) == ZM_OK, "open through C's link above the folder");
-    L.SetFieldPCharStr(18, "changed");
-    CHECK(L.zmDoCommand(ZM_CMD_WRITE_ELS, NULL, 0) == ZM_ERROR, "command 3 through C's link above, setting %c", *s);
-    LAST_ERROR_IS(text);
-    CHECK(L.zmDoCommand(ZM_CMD_SAVE, NULL, 0) == ZM_ERROR, "command 5 through C's link above, setting %c", *s);
-    LAST_ERROR_IS(text);
-    L.zmDoCommand(ZM_CMD_CLOSE, NULL, 0);
-    CHECK(Holds(subEls, "root's", 6), "root's ELS file stays, setting %c", *s);
-    CHECK(Holds(subData, old, before), "root's return stays, setting %c", *s);
-    if (fd < 0) break;
+    free(old);
   }
-  free(old);
   if (fd >= 0) {
     CHECK(SetLinkSetting(fd, oldSetting), "the kernel's setting put back");
     close(fd);
