@@ -22,10 +22,25 @@
 
 namespace zm::testing {
 
+// The folder that tests make their temporary folders in: the temporary
+// folder (TMPDIR) where every user may pass through it and every folder
+// above it, else /tmp. Tests run parts of themselves as other users, who
+// cannot reach into a temporary folder of the user's own (mode 0700).
+inline std::filesystem::path TempBase() {
+  std::error_code error;
+  const std::filesystem::path folder = std::filesystem::canonical(std::filesystem::temp_directory_path(error), error);
+  if (error) return "/tmp";
+  for (std::filesystem::path p = folder;; p = p.parent_path()) {
+    struct stat st {};
+    if (::stat(p.c_str(), &st) != 0 || !(st.st_mode & S_IXOTH)) return "/tmp";
+    if (p == p.root_path()) return folder;
+  }
+}
+
 class TTempFolder {
  public:
   TTempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zmtest.XXXXXX").string();
+    std::string pattern = (TempBase() / "zmtest.XXXXXX").string();
     if (!::mkdtemp(pattern.data())) std::abort();
     Path_ = pattern;
   }

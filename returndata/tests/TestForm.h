@@ -12,6 +12,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/tests/TestEnvironment.h"
 #include "returndata/FormFileObject.h"
 
 namespace zm::test {
@@ -79,11 +80,12 @@ class TTestForm : public TFormFileObject {
   }
 };
 
-// A fresh folder under the system's temporary folder, removed afterwards.
+// A fresh folder under the tests' temporary folder (one that other users
+// may reach), removed afterwards.
 class TTempDir {
  public:
   TTempDir() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "zm-returndata-XXXXXX").string();
+    std::string tmpl = (zm::testing::TempBase() / "zm-returndata-XXXXXX").string();
     Path = ::mkdtemp(tmpl.data());
   }
   ~TTempDir() { std::filesystem::remove_all(Path); }
