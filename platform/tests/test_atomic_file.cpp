@@ -718,6 +718,11 @@ TEST(AtomicFile, AttributesThatFilledTheOldFileFitTheNewOne) {
       const std::string file = dir / "1234.FRM";
       if (::setxattr(dir.Path().c_str(), "system.posix_acl_default", defaultACL.data(), defaultACL.size(), 0) != 0)
         GTEST_SKIP() << "the file system has no default ACLs: " << std::strerror(errno);
+      // The ACL that a new file of the mode the file will have inherits.
+      ::close(::open((dir / "new").c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0660));
+      ASSERT_EQ(::chmod((dir / "new").c_str(), 0660), 0);
+      const std::string inherited = Attribute(dir / "new", "system.posix_acl_access");
+      std::filesystem::remove(dir / "new");
       WriteFile(file, "old");
       const std::string acl = AccessACLValue(0660);
       if (ownACL) ASSERT_EQ(::setxattr(file.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0), 0);
@@ -739,7 +744,12 @@ TEST(AtomicFile, AttributesThatFilledTheOldFileFitTheNewOne) {
         EXPECT_TRUE(SavedAs(saver, [&] { return SaveFileAtomically(file, "new", &error); })) << what;
         EXPECT_EQ(ReadFile(file), "new") << what;
         EXPECT_EQ(ModeOf(file), 0660u) << what;
-        EXPECT_EQ(Attribute(file, "system.posix_acl_access"), ownACL ? acl : "") << what;
+        // Without an ACL of its own, the file keeps the inherited one where
+        // the attributes leave it room (where the file system's room for
+        // them is larger than what the old file's filled, say).
+        const std::string kept = Attribute(file, "system.posix_acl_access");
+        if (ownACL) EXPECT_EQ(kept, acl) << what;
+        else EXPECT_TRUE(kept.empty() || kept == inherited) << what;
         for (size_t i = 0; i < values.size(); ++i)
           EXPECT_EQ(Attribute(file, ("user.zm" + std::to_string(i)).c_str()), values[i]) << what << ": " << i;
       }
