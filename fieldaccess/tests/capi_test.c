@@ -1048,10 +1048,6 @@ static void TestACLAndAttributesStay(void) {
   }
 }
 
-/* Found by outside testing: root's command 3 on a return in a shared sticky
- * folder wrote through a link that another user had put there as its ELS
- * file, over the root-owned file the link pointed at. Such a link is refused
- * with -5 and a text that names it; the link and the file stay. */
 /* The kernel's protection of links in shared folders (fs.protected_symlinks),
  * locked while a check switches it, so that tests that switch it at the
  * same time do not put back each other's value. LockLinkSetting answers the
@@ -1069,6 +1065,10 @@ static int LockLinkSetting(char *old) {
 }
 static int SetLinkSetting(int fd, char setting) { return fd >= 0 && pwrite(fd, &setting, 1, 0) == 1; }
 
+/* Found by outside testing: root's command 3 on a return in a shared sticky
+ * folder wrote through a link that another user had put there as its ELS
+ * file, over the root-owned file the link pointed at. Such a link is refused
+ * with -5 and a text that names it; the link and the file stay. */
 static void TestAnotherUsersLinkInASharedFolder(void) {
   if (geteuid() != 0) {
     printf("skipped: another user's link in a shared folder (it needs the superuser)\n");
@@ -1108,9 +1108,8 @@ static void TestAnotherUsersLinkInASharedFolder(void) {
   CHECK(symlink("../real", folderLink) == 0 && lchown(folderLink, UserC.uid, UserC.gid) == 0, "C's folder link");
   snprintf(text, sizeof text, "%s is a link that another user put in a shared folder; it is not followed",
            folderLink);
-  char setting = '0';
-  const int fd = LockLinkSetting(&setting);
-  const char oldSetting = setting;
+  char oldSetting = '0';
+  const int fd = LockLinkSetting(&oldSetting);
   if (fd < 0) printf("the kernel's protection of links was not switched: checked as it is (%s)\n", strerror(errno));
   static const char *const Below[] = {"", "/sub"};
   for (size_t b = 0; b < 2; ++b) {

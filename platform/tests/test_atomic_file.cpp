@@ -554,28 +554,27 @@ constexpr const char *LinkSetting = "/proc/sys/fs/protected_symlinks";
 // is empty.
 template <class TCheck>
 std::string ForEachKernelLinkSetting(TCheck check) {
-  const int fd = ::open(LinkSetting, O_RDWR | O_CLOEXEC);
-  if (fd < 0) {
-    check();
-    return std::string("the kernel's protection of links was not switched: ") + std::strerror(errno);
-  }
-  ::flock(fd, LOCK_EX);
+  std::string why;  // why the setting was not switched
   char old = '0';
-  std::string why;
-  if (::pread(fd, &old, 1, 0) != 1) why = std::strerror(errno);
+  const int fd = ::open(LinkSetting, O_RDWR | O_CLOEXEC);
+  if (fd < 0) why = std::strerror(errno);
+  else if (::flock(fd, LOCK_EX) != 0 || ::pread(fd, &old, 1, 0) != 1)
+    why = std::strerror(errno);
+  bool switched = false;
   for (const char setting : {'1', '0'}) {
-    if (!why.empty()) break;
-    if (::pwrite(fd, &setting, 1, 0) != 1) {
-      why = std::string("the kernel's protection of links was not switched: ") + std::strerror(errno);
+    if (why.empty() && ::pwrite(fd, &setting, 1, 0) != 1) why = std::strerror(errno);
+    if (!why.empty()) {  // with the setting as it is
       check();
       break;
     }
+    switched = true;
     SCOPED_TRACE(std::string("fs.protected_symlinks = ") + setting);
     check();
   }
-  if (::pwrite(fd, &old, 1, 0) != 1) ADD_FAILURE() << "fs.protected_symlinks could not be put back to " << old;
-  ::close(fd);  // (and unlocked)
-  return why;
+  if (switched && ::pwrite(fd, &old, 1, 0) != 1)
+    ADD_FAILURE() << "fs.protected_symlinks could not be put back to " << old;
+  if (fd >= 0) ::close(fd);  // (and unlocked)
+  return why.empty() ? why : "the kernel's protection of links was not switched: " + why;
 }
 
 // Found by outside testing: root's save through a link that another user
