@@ -14,7 +14,10 @@
 // left all the same (a file system without unnamed files, or a kill between
 // naming and renaming), a later save into the same folder removes it once
 // no live process owns it: with named temporaries every save looks for
-// them, with unnamed ones a process's first save into the folder does.
+// them, with unnamed ones a process's first save into the folder (named by
+// that path) does, and its later saves there do not look again. A folder
+// the process may write into but not read cannot be looked into: what is
+// left there stays until a process that may read the folder saves into it.
 // Temporary names have a fixed short length, so every file that can exist
 // can be saved.
 #pragma once
