@@ -1321,6 +1321,20 @@ static void TestHostCheck(void) {
     free(host);
   }
 
+  /* Found by outside testing: a hub whose program file was removed or
+   * replaced while it ran (an upgrade, say) was no longer recognised by its
+   * name, which the system then gives with " (deleted)", and was never
+   * checked. The running program's name and version count. */
+  mkdir(Path("hostX"), 0755);
+  char *removed = MakeHost("hostX/ZemraKestrom.exe", "1.7.3.9");
+  char *argvX[] = {removed, (char *)libraryPath, "x", "4", NULL};
+  char *outX = NULL;
+  Run(argvX, NULL, &outX, NULL);
+  CHECK(outX && strstr(outX, "Your version is 1.7.3.9") && strstr(outX, "status -2\n"),
+        "a removed hub program is checked: \"%s\"", outX);
+  free(outX);
+  free(removed);
+
   /* Without a message handler the hub's message goes to standard error. */
   mkdir(Path("hostE"), 0755);
   char *host = MakeHost("hostE/ZemraKestrom.exe", "1.7.3.9");

@@ -7,8 +7,10 @@
  *   host_standin <library> <call>...
  *
  * A call is a command, "<command>[:<param>]" (printed "status <status>"), a
- * field set, "s<field>=<text>" through SetFieldPCharStr (printed "set"), or
- * a new file-creation mask, "u<octal>". A call that leaves an error prints
+ * field set, "s<field>=<text>" through SetFieldPCharStr (printed "set"), a
+ * new file-creation mask, "u<octal>", or "x", which removes the program's
+ * own file (as an upgrade replaces it while it runs). A call that leaves an
+ * error prints
  * "error[<text>]" after its line. Each message of the library is printed as
  * "message[<text>]" on standard output, unless ZM_HOST_NO_HANDLER is set,
  * when the library writes it to standard error itself.
@@ -18,6 +20,7 @@
 #include <stdlib.h>
 #include <string.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "fieldaccess/zm2008di.h"
 
@@ -47,6 +50,10 @@ int main(int argc, char **argv) {
     char *arg = argv[i];
     if (arg[0] == 'u') {
       umask((mode_t)strtol(arg + 1, NULL, 8));
+      continue;
+    }
+    if (arg[0] == 'x') {
+      if (unlink(argv[0]) != 0) return 2;
       continue;
     }
     if (arg[0] == 's') {

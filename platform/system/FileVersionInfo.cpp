@@ -5,8 +5,10 @@
 
 #include <dlfcn.h>
 #include <link.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <string_view>
 #include <vector>
 
 namespace zm {
@@ -43,8 +45,20 @@ std::string GetModuleFileNameText(void *module) {
   for (;;) {
     ssize_t n = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
     if (n < 0) return std::string();
-    if (static_cast<size_t>(n) < buffer.size()) return std::string(buffer.data(), static_cast<size_t>(n));
-    buffer.resize(buffer.size() * 2);
+    if (static_cast<size_t>(n) == buffer.size()) {
+      buffer.resize(buffer.size() * 2);
+      continue;
+    }
+    std::string name(buffer.data(), static_cast<size_t>(n));
+    // A program whose file has been removed or replaced since it started
+    // (an upgrade, say) still runs under the name it was started by: the
+    // link's text then carries a mark that is no part of that name.
+    constexpr std::string_view Removed = " (deleted)";
+    struct stat image {};
+    if (name.size() > Removed.size() && name.compare(name.size() - Removed.size(), Removed.size(), Removed) == 0 &&
+        ::stat("/proc/self/exe", &image) == 0 && image.st_nlink == 0)
+      name.resize(name.size() - Removed.size());
+    return name;
   }
 }
 
