@@ -66,6 +66,14 @@ static struct {
 static const char *libraryPath, *hostPath, *objcopyPath;
 static char tmpDir[] = "/tmp/zmfa-test.XXXXXX";
 
+/* The locale of the environment the suite was started in. The checks run
+ * under a German one (UseCommaLocale), but the lines printed for the reader
+ * tell the system's reasons in the reader's language. */
+static locale_t readerLocale;
+
+/* The text of the system error err, in the reader's language. */
+static const char *Reason(int err) { return strerror_l(err, readerLocale); }
+
 /* ---- A failing disk ---------------------------------------------------- */
 
 /* While failFolderFlush is set, an fsync of a folder answers EIO, as a
@@ -1028,7 +1036,7 @@ static void TestACLAndAttributesStay(void) {
     chmod(files[f], 0644);
     if (setxattr(files[f], "user.zm-note", "kept", 4, 0) != 0 ||
         setxattr(files[f], "system.posix_acl_access", acl, sizeof acl, 0) != 0) {
-      printf("skipped: ACLs and attributes (the file system has none: %s)\n", strerror(errno));
+      printf("skipped: ACLs and attributes (the file system has none: %s)\n", Reason(errno));
       return;
     }
   }
@@ -1110,7 +1118,7 @@ static void TestAnotherUsersLinkInASharedFolder(void) {
            folderLink);
   char oldSetting = '0';
   const int fd = LockLinkSetting(&oldSetting);
-  if (fd < 0) printf("the kernel's protection of links was not switched: checked as it is (%s)\n", strerror(errno));
+  if (fd < 0) printf("the kernel's protection of links was not switched: checked as it is (%s)\n", Reason(errno));
   static const char *const Below[] = {"", "/sub"};
   for (size_t b = 0; b < 2; ++b) {
     char realData[4200], realEls[4200], via[4300];
@@ -1123,7 +1131,7 @@ static void TestAnotherUsersLinkInASharedFolder(void) {
     char *old = ReadFile(realData, &before);
     for (const char *s = "10"; *s; ++s) {
       if (fd >= 0 && !SetLinkSetting(fd, *s))
-        printf("the kernel's protection of links was not switched: checked as it is (%s)\n", strerror(errno));
+        printf("the kernel's protection of links was not switched: checked as it is (%s)\n", Reason(errno));
       CHECK(L.zmDoCommand(ZM_CMD_OPEN, via, 0) == ZM_OK, "open %s", via);
       L.SetFieldPCharStr(18, "changed");
       CHECK(L.zmDoCommand(ZM_CMD_WRITE_ELS, NULL, 0) == ZM_ERROR, "command 3 through %s, setting %c", via, *s);
@@ -1193,7 +1201,7 @@ static void TestOnlyWhatTheSaverMayWriteIsReplaced(void) {
     WriteFile(els, "old", 3);
     if (cases[i].attribute && (setxattr(data, "user.zm-note", "kept", 4, 0) != 0 ||
                                setxattr(els, "user.zm-note", "kept", 4, 0) != 0)) {
-      printf("skipped: %s (the file system has no user attributes: %s)\n", cases[i].name, strerror(errno));
+      printf("skipped: %s (the file system has no user attributes: %s)\n", cases[i].name, Reason(errno));
       continue;
     }
     const User *owner = cases[i].owner ? cases[i].owner : saver;
@@ -1372,6 +1380,8 @@ int main(int argc, char **argv) {
   EXPORTS(BIND)
 #undef BIND
 
+  readerLocale = newlocale(LC_ALL_MASK, "", (locale_t)0);
+  if (!readerLocale) readerLocale = newlocale(LC_ALL_MASK, "C", (locale_t)0);
   if (UseCommaLocale())
     printf("numbers checked under a locale with a decimal comma\n");
   else
