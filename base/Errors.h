@@ -47,6 +47,22 @@ class EInOutError : public Exception {
   static EInOutError UnreadableAttributes(const std::string &Path) {
     return EInOutError(5, Path + " has user attributes that this user may not read; saving it would drop them");
   }
+  // "<Path> lies in a folder that has been removed; nothing is saved
+  // there": a folder reached through a link under /proc that is gone.
+  static EInOutError RemovedFolder(const std::string &Path) {
+    return EInOutError(5, Path + " lies in a folder that has been removed; nothing is saved there");
+  }
+  // "<Link> leads to a file that has been removed; nothing is saved there":
+  // a link under /proc to an open file that is gone.
+  static EInOutError RemovedFile(const std::string &Link) {
+    return EInOutError(5, Link + " leads to a file that has been removed; nothing is saved there");
+  }
+  // "<Link> leads to another file than the one its text names; it is not
+  // followed": a link under /proc to an open file that its text does not
+  // name.
+  static EInOutError LinkElsewhere(const std::string &Link) {
+    return EInOutError(5, Link + " leads to another file than the one its text names; it is not followed");
+  }
   int ErrorCode;
 };
 

@@ -104,7 +104,7 @@ int32_t OpenReturn(const char *Param) {
   }
   // A folder of that name is no data file: the return opened empty, as for a
   // missing file.
-  if (gCurrentReturn->HeaderRead != gCurrentReturn->Signature && DataFileExists(gCurrentReturn->FileName)) {
+  if (gCurrentReturn->ReadForeignFile()) {
     gSaveRefusal = kNotDIFile;
     return dsNotDIFile;
   }

@@ -95,6 +95,10 @@
  *   place then, but may not outlast a crash). A folder the saver may write
  *   into but not read cannot be opened to be flushed: the whole file system
  *   it lies on is flushed instead (which may take longer on a busy disk).
+ *   Where the file system allows it the temporary file has no name until
+ *   just before the rename, so a killed save leaves nothing behind; a named
+ *   one left all the same (".~zm-...") is removed by a later save into that
+ *   folder as README.md says, never in a folder the saver may not read.
  * - The new file is a new inode: another hard-linked name of the old file
  *   keeps the old content. Of the old file it keeps its owner and group
  *   where the saving process may set them (root keeps both, a member of the
@@ -105,8 +109,9 @@
  *   ACL and its "user." extended attributes; nothing else (where the old
  *   file had no ACL, a default ACL of the folder applies as to a new file,
  *   unless the old file's "user." attributes leave no room for it: whatever
- *   their sizes and order, what fitted the old file fits the new one). A new
- *   file gets the usual mode less the mask.
+ *   their sizes and order, beside an ACL of its own or not, what fitted the
+ *   old file fits the new one). A new file gets the usual mode less the
+ *   mask.
  * - Commands 3 and 5 replace only a file the saving process may write: one
  *   it may not write gets -5 "File access denied". One it may write but not
  *   read, holding "user." attributes (which need read to be copied), gets
@@ -132,6 +137,24 @@
  *   followed", and the link and the file it points at stay as they were.
  *   Any full path the system opens is taken, also through the links under
  *   /proc (such as /proc/self/cwd), whatever the length of where they lead.
+ * - A link under /proc leads where the kernel leads, not where its text
+ *   reads: /proc/self/cwd to the current folder itself, /proc/<pid>/root to
+ *   that process's root. A folder reached so that has been removed gets -5
+ *   with "<path> lies in a folder that has been removed; nothing is saved
+ *   there". At the file's own name (/proc/self/fd/N) the file the link's
+ *   text names is taken only where it is the very file the link leads to:
+ *   else -5 with "<link> leads to a file that has been removed; nothing is
+ *   saved there" or "<link> leads to another file than the one its text
+ *   names; it is not followed". Nothing is written anywhere then.
+ * - Command 1 reads the file that commands 3 and 5 replace, found the same
+ *   way (the same links, followed by the same rules): an open through a
+ *   link that a save refuses answers -5 with the save's text. The return
+ *   is new (status 0, no fields) only where nothing is there: the file, or
+ *   a folder on its way, does not exist (a folder of that name opens as a
+ *   new return too, and is never saved over). Any other failure to open it
+ *   answers -5 with its text ("File access denied", "Path not found" for a
+ *   path through a file, "File name too long", "Too many levels of symbolic
+ *   links"), and a return opened so is never saved over the file.
  *
  * Calls must not overlap: the library keeps one open return and its text
  * buffers in globals, without locks.

@@ -257,6 +257,9 @@ std::string SaveRefusalText(int error, const std::string &fileName, const std::s
     case NotARegularFile: return EInOutError::NotRegular(fileName).what();
     case ForeignLink: return EInOutError::ForeignLink(link).what();
     case UnreadableAttributes: return EInOutError::UnreadableAttributes(fileName).what();
+    case RemovedFolder: return EInOutError::RemovedFolder(fileName).what();
+    case RemovedFile: return EInOutError::RemovedFile(link).what();
+    case LinkElsewhere: return EInOutError::LinkElsewhere(link).what();
     default: return {};
   }
 }

@@ -14,7 +14,10 @@
 // left all the same (a file system without unnamed files, or a kill between
 // naming and renaming), a later save into the same folder removes it once
 // no live process owns it: with named temporaries every save looks for
-// them, with unnamed ones a process's first save into the folder does.
+// them, with unnamed ones a process's first save into the folder (named by
+// that path) does, and its later saves there do not look again. A folder
+// the process may write into but not read cannot be looked into: what is
+// left there stays until a process that may read the folder saves into it.
 // Temporary names have a fixed short length, so every file that can exist
 // can be saved.
 #pragma once
@@ -38,8 +41,17 @@ inline constexpr int NotARegularFile = -1;
 // shared sticky folder (see below);
 inline constexpr int ForeignLink = -2;
 // a file with "user." extended attributes that the process may not read (it
-// may write the file but not read it): a save would drop them.
+// may write the file but not read it): a save would drop them;
 inline constexpr int UnreadableAttributes = -3;
+// a folder reached through a link under /proc (the current folder, say)
+// that has been removed: nothing can be saved into it;
+inline constexpr int RemovedFolder = -4;
+// a file reached through a link under /proc (/proc/self/fd/N) that has been
+// removed: its folder no longer names it;
+inline constexpr int RemovedFile = -5;
+// a link under /proc whose text names another file than the one it leads
+// to (a name of another mount namespace, say), or no file at all.
+inline constexpr int LinkElsewhere = -6;
 
 // Replaces fileName with content: the content goes to a new file (a new
 // inode, so another hard-linked name of the old file keeps the old
@@ -56,7 +68,14 @@ inline constexpr int UnreadableAttributes = -3;
 // kernel's own protection looks only at a link at the end of a path).
 // Another user's link there fails with ForeignLink, and *link (when given)
 // receives its path as met. Any path the system opens is taken, whatever
-// the length of its links' texts (those under /proc give none).
+// its length and the length of its links' texts.
+//
+// A link under /proc leads where the kernel leads, not where its text
+// reads: to the current folder, a root or an open folder itself (a folder
+// reached so that has been removed fails with RemovedFolder), and at the
+// file's own name to the file its text names only where that is the very
+// file the link leads to (a removed one fails with RemovedFile, another or
+// none with LinkElsewhere, *link receiving the link's path).
 //
 // What the new file keeps of an existing one:
 // - its owner and group, where the process may set them: the superuser
@@ -81,19 +100,29 @@ inline constexpr int UnreadableAttributes = -3;
 // by then: a node that another process puts there between the two is
 // replaced too (rename cannot tell).
 //
-// On failure returns false with the errno of the failing step (or
-// NotARegularFile, ForeignLink or UnreadableAttributes) in *error (when
-// given); the old file then
+// On failure returns false with the errno of the failing step (or one of
+// the errors above) in *error (when given); the old file then
 // stays as it was and no temporary file remains. A failed flush of the
 // folder after the rename is the one exception: the file holds the new
 // content by then, but the rename may not outlast a crash.
 bool SaveFileAtomically(const std::string &fileName, std::string_view content, int *error, std::string *link);
 bool SaveFileAtomically(const std::string &fileName, std::string_view content, int *error = nullptr);
 
-// The system's text for a save's failure without an errno (NotARegularFile,
-// ForeignLink, UnreadableAttributes) of fileName, link being the refused
-// link; empty for an errno.
+// The system's text for a save's failure without an errno (one of the
+// errors above) of fileName, link being the refused link; empty for an
+// errno.
 std::string SaveRefusalText(int error, const std::string &fileName, const std::string &link);
+
+// Opens for reading and writing, without waiting (a FIFO would wait for a
+// writer), the file that a save of fileName replaces, found the same way:
+// the same links followed by the same rules, so that what is read is what
+// a save replaces. The descriptor, or -1 with *error: ENOENT where nothing
+// is there (the name, or a folder on its way, does not exist or has been
+// removed), or any other
+// errno or error of a save (ForeignLink with *link, say; a folder answers
+// EISDIR); a name that leads to something else than a folder or a regular
+// file is opened all the same, for the caller to refuse.
+int OpenFileToReplace(const std::string &fileName, int *error, std::string *link);
 
 // The same, but an existing file that the process may not write (a
 // read-only file, say) is refused with EACCES and left as it was, as opening

@@ -25,20 +25,23 @@ struct FileHandle {
 
 }  // namespace
 
-bool DataFileExists(const std::string &Path) {
-  struct stat st;
-  return ::stat(Path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
-}
-
 namespace {
 
-// Opens Path for reading and writing without waiting (a FIFO would wait for
-// a writer) and refuses anything but a regular file; the file's size into
-// Size. -1 with errno when the name cannot be opened.
+// Opens the file that a save of Path replaces, found the same way, for
+// reading and writing without waiting (a FIFO would wait for a writer), and
+// refuses anything but a regular file; the file's size into Size. -1 where
+// nothing is there (the name, or a folder on its way, does not exist) or a
+// folder is: no data file. Any other failure raises its error.
 int OpenRegular(const std::string &Path, size_t &Size) {
   FileHandle f;
-  f.fd = ::open(Path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
-  if (f.fd < 0) return -1;
+  int err = 0;
+  std::string link;
+  f.fd = OpenFileToReplace(Path, &err, &link);
+  if (f.fd < 0) {
+    if (err == ENOENT || err == EISDIR) return -1;
+    if (const std::string refusal = SaveRefusalText(err, Path, link); !refusal.empty()) throw EInOutError(5, refusal);
+    throw IOError(err);
+  }
   struct stat st;
   if (::fstat(f.fd, &st) != 0) throw IOError(errno);
   if (!S_ISREG(st.st_mode)) throw EInOutError::NotRegular(Path);
@@ -74,27 +77,11 @@ void ReadAll(const FileHandle &f, size_t Size, TDataFile &file) {
 
 }  // namespace
 
-TDataFile TDataFile::Open(const std::string &Path) {
-  FileHandle f;
-  size_t size = 0;
-  f.fd = OpenRegular(Path, size);
-  if (f.fd < 0) throw IOError(errno);
-  TDataFile file;
-  ReadAll(f, size, file);
-  return file;
-}
-
 std::unique_ptr<TDataFile> TDataFile::OpenIfExists(const std::string &Path) {
   FileHandle f;
   size_t size = 0;
   f.fd = OpenRegular(Path, size);
-  if (f.fd < 0) {
-    // Only a look at the name tells a missing file (or a folder) from one
-    // that may not be opened. A loop of links is no missing file.
-    const int err = errno;
-    if (err != ELOOP && !DataFileExists(Path)) return nullptr;
-    throw IOError(err);
-  }
+  if (f.fd < 0) return nullptr;
   auto file = std::make_unique<TDataFile>();
   ReadAll(f, size, *file);
   return file;

@@ -16,11 +16,15 @@ namespace zm {
 
 class TDataFile {
  public:
-  // The file's whole content ("File access denied" when it cannot be opened
-  // for reading and writing, "<Path> is not a regular file" at once for a
-  // FIFO or a device, "Too many levels of symbolic links" for a loop).
-  static TDataFile Open(const std::string &Path);
-  // The same, but null when no data file is there (as DataFileExists tells).
+  // The whole content of the file that a save of Path replaces, found the
+  // same way (the same links, followed by the same rules), or null where no
+  // data file is there: nothing at the name, a folder on its way missing,
+  // or a folder at the name. Any other failure raises: "File access denied"
+  // when it cannot be opened for reading and writing, "<Path> is not a
+  // regular file" at once for a FIFO or a device, "Too many levels of
+  // symbolic links" for a loop, "Path not found" through a file that is no
+  // folder, "File name too long", and a save's refusal of a link with the
+  // save's own text.
   static std::unique_ptr<TDataFile> OpenIfExists(const std::string &Path);
   // An empty file to be assembled in memory.
   TDataFile() = default;
@@ -83,8 +87,5 @@ class TDataFile {
   // Moves to the end and raises "Read beyond end of file".
   [[noreturn]] void ReadBeyondEnd();
 };
-
-// True when Path names an existing file that is not a folder.
-bool DataFileExists(const std::string &Path);
 
 }  // namespace zm

@@ -201,6 +201,8 @@ class TFormFileObject : public TBaseFormFileObject {
   // fields, lists and worksheet pages exactly when their keys are equal.
   // (Every text and list goes in with its length, so none run together.)
   void AppendContentKey(std::string &Key) const;
+  // Whether the last load read a data file of another form's signature.
+  bool ReadForeignFile() const { return ForeignLoad; }
 
   void SetFieldValue(int32_t FieldNo, const std::string &Value) override;
   void SetFieldYes(int32_t FieldNo) override;

@@ -1108,7 +1108,10 @@ static void TestAnotherUsersLinkInASharedFolder(void) {
    * there when the kernel's own protection was off; and where it was on,
    * through C's link above the return's folder (pub/d/sub/r.FRM), as the
    * kernel looks only at a link at the end of a path. Both are refused with
-   * the text that names the link, with the kernel's protection on and off. */
+   * the text that names the link, with the kernel's protection on and off:
+   * by command 1 (which answered 0, where the kernel followed the link, or
+   * opened an empty return, where it did not), and by commands 3 and 5 of a
+   * return opened while the link was still root's. */
   char folderLink[4200];
   snprintf(folderLink, sizeof folderLink, "%s/d", pub);
   mkdir(Path("real"), 0755);
@@ -1132,7 +1135,11 @@ static void TestAnotherUsersLinkInASharedFolder(void) {
     for (const char *s = "10"; *s; ++s) {
       if (fd >= 0 && !SetLinkSetting(fd, *s))
         printf("the kernel's protection of links was not switched: checked as it is (%s)\n", Reason(errno));
-      CHECK(L.zmDoCommand(ZM_CMD_OPEN, via, 0) == ZM_OK, "open %s", via);
+      CHECK(L.zmDoCommand(ZM_CMD_OPEN, via, 0) == ZM_ERROR, "open %s, setting %c", via, *s);
+      LAST_ERROR_IS(text);
+      CHECK(lchown(folderLink, 0, 0) == 0, "the link made root's");
+      CHECK(L.zmDoCommand(ZM_CMD_OPEN, via, 0) == ZM_OK, "open %s through root's link", via);
+      CHECK(lchown(folderLink, UserC.uid, UserC.gid) == 0, "the link made C's again");
       L.SetFieldPCharStr(18, "changed");
       CHECK(L.zmDoCommand(ZM_CMD_WRITE_ELS, NULL, 0) == ZM_ERROR, "command 3 through %s, setting %c", via, *s);
       LAST_ERROR_IS(text);

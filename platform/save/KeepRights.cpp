@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -99,11 +100,13 @@ std::string WithOwnerWrite(std::string acl) {
 
 // The ACL comes first: it replaces one that the temporary file inherited
 // from a default ACL of the folder, so that the attributes that the old file
-// held beside its own ACL fit the new file as well. Where the old file has
-// no ACL and the attributes do not fit beside an inherited one, the
-// inherited one gives way, and the attributes are set again from the first,
-// in the old file's order, so that they lie as they lay in the old file:
-// whatever their sizes and order, what fitted the old file fits the new one.
+// held beside its own ACL fit the new file as well. Where the attributes do
+// not fit all the same (the file system places them by the order they come
+// in), the ACL, inherited or the old file's, and the attributes set so far
+// give way, and all of them are set again from the first in the old file's
+// order, so that they lie as they lay in the old file: whatever their sizes
+// and order, what fitted the old file fits the new one (a file without an
+// ACL of its own then keeps no inherited one).
 // Setting the attributes needs write for the file's owner, which the ACL or
 // a narrow file-creation mask may have taken away until the mode is set.
 int CopyAttributes(const TTarget &t, int fd, mode_t mode, bool &any) {
@@ -127,49 +130,40 @@ int CopyAttributes(const TTarget &t, int fd, mode_t mode, bool &any) {
   auto set = [fd](const char *name, const std::string &value) {
     return ::fsetxattr(fd, name, value.data(), value.size(), 0) == 0 ? 0 : errno;
   };
-  std::vector<const char *> user;
-  bool acl = false;
+  // The ACL and the "user." attributes with their values, in the old file's
+  // order. Every value is read before anything is set: one that may not be
+  // read refuses the save as it is.
+  std::vector<std::pair<const char *, std::string>> values;
+  size_t aclAt = SIZE_MAX;  // where the ACL stands among them
   for (const char *name = names.c_str(); name < names.c_str() + names.size(); name += std::strlen(name) + 1) {
     const std::string_view kind(name);
-    if (kind == AccessACL) acl = true;
-    else if (kind.substr(0, 5) == "user.")
-      user.push_back(name);
-  }
-  // Every value is read before anything is set: one that may not be read
-  // refuses the save as it is.
-  std::vector<std::pair<const char *, std::string>> values;
-  values.reserve(user.size());
-  for (const char *name : user) {
+    const bool isACL = kind == AccessACL;
+    if (!isACL && kind.substr(0, 5) != "user.") continue;
     std::string value;
     if (const int err = read(name, value)) {
       if (err == ENODATA) continue;  // removed in between
-      return err == EACCES ? UnreadableAttributes : err;
+      return !isACL && err == EACCES ? UnreadableAttributes : err;
+    }
+    if (isACL) {
+      aclAt = values.size();
+      value = WithOwnerWrite(std::move(value));
     }
     values.emplace_back(name, std::move(value));
   }
-  bool ownerMayWrite = (mode & S_IWUSR) != 0;
-  if (acl) {
-    std::string value;
-    if (const int err = read(AccessACL.data(), value)) {
-      if (err != ENODATA) return err;
-    } else {
-      if (const int err = set(AccessACL.data(), WithOwnerWrite(std::move(value)))) return err;
-      ownerMayWrite = true;
-    }
-  }
-  if (values.empty()) return 0;
-  if (!ownerMayWrite && ::fchmod(fd, (mode & 07777) | S_IWUSR) != 0) return errno;
-  auto setAll = [&] {
-    for (const auto &[name, value] : values)
-      if (const int err = set(name, value)) return err;
-    return 0;
-  };
-  int err = setAll();
-  if (err == ENOSPC && !acl && ::fremovexattr(fd, AccessACL.data()) == 0) {
-    for (const auto &[name, value] : values) ::fremovexattr(fd, name);  // (those not set yet answer ENODATA)
-    err = setAll();
-  }
-  return err;
+  const bool acl = aclAt != SIZE_MAX;
+  if (acl)
+    if (const int err = set(values[aclAt].first, values[aclAt].second)) return err;
+  if (values.size() == (acl ? 1u : 0u)) return 0;
+  if (!acl && (mode & S_IWUSR) == 0 && ::fchmod(fd, (mode & 07777) | S_IWUSR) != 0) return errno;
+  int err = 0;
+  for (size_t i = 0; i < values.size() && err == 0; ++i)
+    if (i != aclAt) err = set(values[i].first, values[i].second);
+  if (err != ENOSPC || (!acl && ::fremovexattr(fd, AccessACL.data()) != 0)) return err;
+  // Again from the first, in the old file's order.
+  for (const auto &[name, value] : values) ::fremovexattr(fd, name);  // (those not set answer ENODATA)
+  for (const auto &[name, value] : values)
+    if ((err = set(name, value)) != 0) return err;
+  return 0;
 }
 
 }  // namespace save

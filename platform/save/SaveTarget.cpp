@@ -3,8 +3,10 @@
 #include "platform/AtomicFile.h"
 
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <linux/openat2.h>
 #include <sys/syscall.h>
+#include <sys/vfs.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -44,6 +46,15 @@ int MayFollow(int dirFd, uid_t owner) {
   return owner == ::geteuid() || owner == folder.st_uid ? 0 : ForeignLink;
 }
 
+// Whether the folder open at dirFd lies in /proc, whose links lead the
+// kernel to an object (the current folder, a root, an open file) that their
+// text need not name any more: the folder removed, the file deleted, a name
+// of another mount namespace, a path too long to be given as text.
+bool InProc(int dirFd) {
+  struct statfs fs {};
+  return ::fstatfs(dirFd, &fs) == 0 && fs.f_type == PROC_SUPER_MAGIC;
+}
+
 // The longest link text read: the kernel's own limit for a link is a page.
 constexpr size_t MaxLinkText = size_t{1} << 16;
 
@@ -69,6 +80,9 @@ int ReadLink(int dirFd, const char *name, off_t size, std::string &target) {
 // way itself and only where MayFollow lets it: for reading where the
 // process may (readable), else as a path alone. 0, ForeignLink (the link's
 // path as met in link), ELOOP, or the errno of a step.
+// A link under /proc is followed by the kernel, to the object it leads to
+// (such links do not lie in shared sticky folders); a folder reached so
+// that has been removed answers RemovedFolder.
 int WalkToFolder(std::string_view folder, Descriptor &dir, bool &readable, std::string &link) {
   std::vector<std::string> rest;  // the components still to go, the next one last
   auto push = [&rest](std::string_view path) {
@@ -92,6 +106,7 @@ int WalkToFolder(std::string_view folder, Descriptor &dir, bool &readable, std::
   };
   if (const int err = start(folder)) return err;
   push(folder);
+  bool throughProc = false;  // a link under /proc was followed
   for (int links = 0; !rest.empty();) {
     const std::string name = std::move(rest.back());
     rest.pop_back();
@@ -116,11 +131,27 @@ int WalkToFolder(std::string_view folder, Descriptor &dir, bool &readable, std::
       link = met;
       return err;
     }
+    if (InProc(here.fd)) {
+      fd = ::openat(here.fd, name.c_str(), (last ? O_RDONLY : O_PATH) | O_DIRECTORY | O_CLOEXEC);
+      readable = fd >= 0;
+      if (fd < 0 && last && errno == EACCES) fd = ::openat(here.fd, name.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+      if (fd < 0) return errno;
+      ::close(here.fd);
+      here.fd = fd;
+      walked = met;
+      throughProc = true;
+      continue;
+    }
     std::string target;
     if (const int err = ReadLink(here.fd, name.c_str(), st.st_size, target)) return err;
     if (target.front() == '/')
       if (const int err = start(target)) return err;
     push(target);
+  }
+  if (throughProc) {
+    struct stat st {};
+    if (::fstat(here.fd, &st) != 0) return errno;
+    if (st.st_nlink == 0) return RemovedFolder;
   }
   dir.fd = here.fd;
   here.fd = -1;
@@ -152,6 +183,30 @@ int OpenFolder(std::string_view folder, TTarget &t, std::string &link) {
   return WalkToFolder(t.folder, t.dir, t.flushable, link);
 }
 
+// A link under /proc at the file's name leads the kernel to an open file
+// (/proc/self/fd/N): the file its text names is the one replaced only where
+// it is that very file. Follows the link name of the folder open in t,
+// whose path is path, the kernel's way: 0 with its text in target and the
+// file it leads to in object, or with t holding the object itself where it
+// is no regular file (the save refuses it as such); RemovedFile,
+// LinkElsewhere (its text is no path), or the errno.
+int FollowProcLink(TTarget &t, std::string_view path, std::string &target, struct stat &object, std::string &link) {
+  Descriptor reached;
+  reached.fd = ::openat(t.dir.fd, t.base.c_str(), O_PATH | O_CLOEXEC);
+  if (reached.fd < 0 || ::fstat(reached.fd, &object) != 0) return errno;
+  if (!S_ISREG(object.st_mode)) {
+    t.st = object;
+    target.clear();
+    return 0;
+  }
+  link.assign(path);
+  if (object.st_nlink == 0) return RemovedFile;
+  if (const int err = ReadLink(t.dir.fd, t.base.c_str(), 0, target)) return err;
+  if (target.front() != '/') return LinkElsewhere;
+  link.clear();
+  return 0;
+}
+
 }  // namespace
 
 // Linked folders on the way need no resolving: the temporary file and the
@@ -159,24 +214,70 @@ int OpenFolder(std::string_view folder, TTarget &t, std::string &link) {
 int SaveTarget(const std::string &name, TTarget &t, std::string &link) {
   std::string linked;  // where the links met so far lead
   std::string_view path = name;
+  std::string procLink;  // the last link under /proc met at the name,
+  struct stat object {};  // and the file it leads to
   for (int links = 0;; ++links) {
     if (const int err = OpenFolder(FolderView(path), t, link)) return err;
     t.base = BaseOf(path);
     if (t.base.empty()) t.base = ".";  // a name ending in a slash names the folder itself
     t.found = ::fstatat(t.dir.fd, t.base.c_str(), &t.st, AT_SYMLINK_NOFOLLOW) == 0;
-    if (!t.found || !S_ISLNK(t.st.st_mode)) return 0;
+    if (!t.found && errno != ENOENT) return errno;
+    if (!t.found || !S_ISLNK(t.st.st_mode)) {
+      // Reached through a link under /proc: that very file, or nothing.
+      if (!procLink.empty() && (!t.found || t.st.st_dev != object.st_dev || t.st.st_ino != object.st_ino)) {
+        link = procLink;
+        return LinkElsewhere;
+      }
+      return 0;
+    }
     if (links == MaxLinks) return ELOOP;
     if (const int err = MayFollow(t.dir.fd, t.st.st_uid)) {
       link.assign(path);
       return err;
     }
     std::string target;
-    if (const int err = ReadLink(t.dir.fd, t.base.c_str(), t.st.st_size, target)) return err;
-    if (target.front() != '/') target = t.folder + "/" + target;
+    if (InProc(t.dir.fd)) {
+      if (const int err = FollowProcLink(t, path, target, object, link)) return err;
+      if (target.empty()) return 0;  // no regular file: refused as what it is
+      procLink.assign(path);
+    } else {
+      if (const int err = ReadLink(t.dir.fd, t.base.c_str(), t.st.st_size, target)) return err;
+      if (target.front() != '/') target = t.folder + "/" + target;
+    }
     linked = std::move(target);
     path = linked;
   }
 }
 
 }  // namespace save
+
+int OpenFileToReplace(const std::string &fileName, int *error, std::string *link) {
+  constexpr int Flags = O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+  auto fail = [error](int err) {
+    if (error) *error = err;
+    return -1;
+  };
+  // A path without links opens in one step, as a save opens its folder.
+  open_how how{};
+  how.flags = Flags;
+  how.resolve = RESOLVE_NO_SYMLINKS;
+  const int fd = static_cast<int>(::syscall(SYS_openat2, AT_FDCWD, fileName.c_str(), &how, sizeof how));
+  if (fd >= 0) return fd;
+  if (errno == ENOENT || errno == EISDIR) return fail(errno);
+  // Links on the way, a path longer than the system opens in one step, or a
+  // failure that the walk meets again where it lies.
+  save::TTarget t;
+  std::string refused;
+  if (const int err = save::SaveTarget(fileName, t, refused)) {
+    if (err == RemovedFolder) return fail(ENOENT);  // nothing can be there
+    if (link) *link = std::move(refused);
+    return fail(err);
+  }
+  if (!t.found) return fail(ENOENT);
+  if (S_ISDIR(t.st.st_mode)) return fail(EISDIR);
+  if (!S_ISREG(t.st.st_mode)) return fail(NotARegularFile);
+  const int opened = ::openat(t.dir.fd, t.base.c_str(), Flags | O_NOFOLLOW);
+  return opened >= 0 ? opened : fail(errno);
+}
+
 }  // namespace zm

@@ -623,11 +623,15 @@ TEST(AtomicFile, ALinkInASharedStickyFolderIsFollowedOnlyWhereTheKernelWould) {
 
 // How an old file's user attributes fill the room the file system gives
 // them: values of one size until no more fit, or (size 0) each value as
-// large as still fits, at most so many.
+// large as still fits, at most so many; the first of them of its own size
+// where first is not 0. The file's own ACL, where it has one, is set after
+// aclAfter of them.
 struct TFill {
   const char *name;
   size_t size;
   int most;
+  size_t first = 0;
+  int aclAfter = 0;
 };
 
 const TFill Fills[] = {
@@ -636,19 +640,25 @@ const TFill Fills[] = {
     // the value that did not fit, the values set before it lay otherwise
     // than in the old file, and the save still failed.
     {"the largest value that fits, then the largest that still fits", 0, 2},
+    // Found by outside testing: a file whose own ACL came between its
+    // attributes could never be saved ("Disk full"), as only an inherited
+    // ACL gave way.
+    {"a value of 64 bytes, then the largest that still fits", 0, 2, 64, 1},
 };
 
-// Adds user attributes user.zm0, user.zm1, ... to file as fill says;
-// answers their values.
-std::vector<std::string> FillAttributes(const std::string &file, const TFill &fill) {
+// Adds user attributes user.zm0, user.zm1, ... to file as fill says, and
+// calls setACL after fill.aclAfter of them; answers their values.
+template <class TSetACL>
+std::vector<std::string> FillAttributes(const std::string &file, const TFill &fill, TSetACL setACL) {
   std::vector<std::string> values;
   for (int i = 0; i < fill.most; ++i) {
+    if (i == fill.aclAfter) setACL();
     const std::string name = "user.zm" + std::to_string(i);
     auto fits = [&](size_t size) {
       const std::string value(size, static_cast<char>('a' + i % 26));
       return ::setxattr(file.c_str(), name.c_str(), value.data(), value.size(), 0) == 0;
     };
-    size_t size = fill.size;
+    size_t size = i == 0 && fill.first != 0 ? fill.first : fill.size;
     if (size == 0) {  // the largest that fits, found by halving
       size_t fitting = 0, failing = 65537;
       while (failing - fitting > 1) {
@@ -724,10 +734,13 @@ TEST(AtomicFile, AttributesThatFilledTheOldFileFitTheNewOne) {
       std::filesystem::remove(dir / "new");
       WriteFile(file, "old");
       const std::string acl = AccessACLValue(0660);
-      if (ownACL) ASSERT_EQ(::setxattr(file.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0), 0);
-      else ASSERT_EQ(::removexattr(file.c_str(), "system.posix_acl_access"), 0);
+      ASSERT_EQ(::removexattr(file.c_str(), "system.posix_acl_access"), 0);
       ASSERT_EQ(::chmod(file.c_str(), 0660), 0);
-      const std::vector<std::string> values = FillAttributes(file, fill);
+      const std::vector<std::string> values = FillAttributes(file, fill, [&] {
+        if (ownACL) {
+          ASSERT_EQ(::setxattr(file.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0), 0);
+        }
+      });
       if (values.empty()) GTEST_SKIP() << "the file system has no user attributes: " << std::strerror(errno);
       if (values.size() == static_cast<size_t>(fill.most) && fill.size != 0)
         skipped = "the file system's room for attributes was not filled";
