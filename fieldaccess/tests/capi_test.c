@@ -239,7 +239,8 @@ static void ShareWithOtherUsers(void) {
 /* Runs argv (with extra "NAME=value" in env, or NULL) in folder (or in this
  * process's folder when NULL), as user as (or as this process's user when
  * NULL); stdout and stderr land in the returned texts. Returns the exit
- * status. */
+ * status. The folder is entered before the user is taken on, as a hub may
+ * be started in a folder below one its user may not search. */
 static int RunInAs(const User *as, const char *folder, char *const argv[], const char *env, char **out, char **err) {
   const char *outPath = Path("child.out"), *errPath = Path("child.err");
   pid_t pid = fork();
@@ -248,12 +249,12 @@ static int RunInAs(const User *as, const char *folder, char *const argv[], const
     int e = open(errPath, O_WRONLY | O_CREAT | O_TRUNC, 0644);
     dup2(o, 1);
     dup2(e, 2);
+    if (folder && chdir(folder) != 0) _exit(126);
     const gid_t practice = PRACTICE;
     if (as && (setgroups(as->member ? 1 : 0, &practice) != 0 || setgid(as->gid) != 0 || setuid(as->uid) != 0))
       _exit(125);
     if (as && asanForOthers) putenv(asanForOthers);
     if (as && lsanForOthers) putenv(lsanForOthers);
-    if (folder && chdir(folder) != 0) _exit(126);
     if (env) putenv((char *)env);
     execv(argv[0], argv);
     _exit(127);
