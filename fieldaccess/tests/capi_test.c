@@ -19,8 +19,10 @@
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <sched.h>
 #include <string.h>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -65,6 +67,14 @@ static struct {
 
 static const char *libraryPath, *hostPath, *objcopyPath;
 static char tmpDir[] = "/tmp/zmfa-test.XXXXXX";
+
+/* The locale of the environment the suite was started in. The checks run
+ * under a German one (UseCommaLocale), but the lines printed for the reader
+ * tell the system's reasons in the reader's language. */
+static locale_t readerLocale;
+
+/* The text of the system error err, in the reader's language. */
+static const char *Reason(int err) { return strerror_l(err, readerLocale); }
 
 /* ---- A failing disk ---------------------------------------------------- */
 
@@ -231,7 +241,8 @@ static void ShareWithOtherUsers(void) {
 /* Runs argv (with extra "NAME=value" in env, or NULL) in folder (or in this
  * process's folder when NULL), as user as (or as this process's user when
  * NULL); stdout and stderr land in the returned texts. Returns the exit
- * status. */
+ * status. The folder is entered before the user is taken on, as a hub may
+ * be started in a folder below one its user may not search. */
 static int RunInAs(const User *as, const char *folder, char *const argv[], const char *env, char **out, char **err) {
   const char *outPath = Path("child.out"), *errPath = Path("child.err");
   pid_t pid = fork();
@@ -240,12 +251,12 @@ static int RunInAs(const User *as, const char *folder, char *const argv[], const
     int e = open(errPath, O_WRONLY | O_CREAT | O_TRUNC, 0644);
     dup2(o, 1);
     dup2(e, 2);
+    if (folder && chdir(folder) != 0) _exit(126);
     const gid_t practice = PRACTICE;
     if (as && (setgroups(as->member ? 1 : 0, &practice) != 0 || setgid(as->gid) != 0 || setuid(as->uid) != 0))
       _exit(125);
     if (as && asanForOthers) putenv(asanForOthers);
     if (as && lsanForOthers) putenv(lsanForOthers);
-    if (folder && chdir(folder) != 0) _exit(126);
     if (env) putenv((char *)env);
     execv(argv[0], argv);
     _exit(127);
@@ -1028,7 +1039,7 @@ static void TestACLAndAttributesStay(void) {
     chmod(files[f], 0644);
     if (setxattr(files[f], "user.zm-note", "kept", 4, 0) != 0 ||
         setxattr(files[f], "system.posix_acl_access", acl, sizeof acl, 0) != 0) {
-      printf("skipped: ACLs and attributes (the file system has none: %s)\n", strerror(errno));
+      printf("skipped: ACLs and attributes (the file system has none: %s)\n", Reason(errno));
       return;
     }
   }
@@ -1113,7 +1124,7 @@ static void TestAnotherUsersLinkInASharedFolder(void) {
            folderLink);
   char oldSetting = '0';
   const int fd = LockLinkSetting(&oldSetting);
-  if (fd < 0) printf("the kernel's protection of links was not switched: checked as it is (%s)\n", strerror(errno));
+  if (fd < 0) printf("the kernel's protection of links was not switched: checked as it is (%s)\n", Reason(errno));
   static const char *const Below[] = {"", "/sub"};
   for (size_t b = 0; b < 2; ++b) {
     char realData[4200], realEls[4200], via[4300];
@@ -1126,7 +1137,7 @@ static void TestAnotherUsersLinkInASharedFolder(void) {
     char *old = ReadFile(realData, &before);
     for (const char *s = "10"; *s; ++s) {
       if (fd >= 0 && !SetLinkSetting(fd, *s))
-        printf("the kernel's protection of links was not switched: checked as it is (%s)\n", strerror(errno));
+        printf("the kernel's protection of links was not switched: checked as it is (%s)\n", Reason(errno));
       CHECK(L.zmDoCommand(ZM_CMD_OPEN, via, 0) == ZM_ERROR, "open %s, setting %c", via, *s);
       LAST_ERROR_IS(text);
       CHECK(lchown(folderLink, 0, 0) == 0, "the link made root's");
@@ -1147,6 +1158,441 @@ static void TestAnotherUsersLinkInASharedFolder(void) {
   if (fd >= 0) {
     CHECK(SetLinkSetting(fd, oldSetting), "the kernel's setting put back");
     close(fd);
+  }
+}
+
+/* ---- Where open and save find the file ------------------------------------ */
+
+/* A row's fixture, in a folder of its own for each run. */
+typedef struct {
+  char dir[4096];   /* the row's folder */
+  char path[4608];  /* given to command 1 */
+  char named[4608]; /* the path the texts name ("": path) */
+  char runIn[4608]; /* the stand-in's folder ("": dir) */
+  int keep;         /* a folder whose names and bytes must stay, or -1 */
+  int saved;        /* the folder whose r.FRM a save must change, or -1 */
+  int back;         /* the folder to go back to after the set-up entered another, or -1 */
+  int held;         /* a descriptor the row holds until it ends, or -1 */
+  pid_t child;      /* a process that waits until held is closed, or 0 */
+} Route;
+
+/* The name in the folder open at dirFd, as a path the kernel opens however
+ * long the folder's own path is. */
+static const char *At(int dirFd, const char *name) {
+  static char buf[4][4200];
+  static int next;
+  char *p = buf[next++ % 4];
+  snprintf(p, sizeof buf[0], "/proc/self/fd/%d/%s", dirFd, name);
+  return p;
+}
+
+static int NotDots(const struct dirent *e) { return strcmp(e->d_name, ".") != 0 && strcmp(e->d_name, "..") != 0; }
+
+/* The names in the folder open at dirFd with their files' bytes, by name. */
+static char *Contents(int dirFd, size_t *n) {
+  char *text = NULL;
+  FILE *out = open_memstream(&text, n);
+  struct dirent **names = NULL;
+  const int count = scandir(At(dirFd, "."), &names, NotDots, alphasort);
+  for (int i = 0; i < count; ++i) {
+    size_t size = 0;
+    char *data = ReadFile(At(dirFd, names[i]->d_name), &size);
+    fprintf(out, "%s:%zu:", names[i]->d_name, size);
+    if (data) fwrite(data, 1, size, out);
+    free(data);
+    free(names[i]);
+  }
+  free(names);
+  fclose(out);
+  return text;
+}
+
+/* A valid return whose field 19 holds mark; field 18, which the rows set,
+ * is empty. */
+static const ZmBytes *Marked(const char *mark) {
+  static ZmBytes b;
+  ZmValidReturn(&b, signature, 1);
+  ZmPutText(&b, "");
+  ZmPutText(&b, mark);
+  return &b;
+}
+
+static void WriteMarked(const char *path, const char *mark) {
+  const ZmBytes *b = Marked(mark);
+  WriteFile(path, b->data, b->len);
+}
+
+static int OpenFolder(const char *path) { return open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC); }
+
+/* 21 folders of 200-byte names below the row's folder, one in the other,
+ * the deepest (r->saved) holding a stored return: its path is longer than
+ * the system opens in one step, so each folder is made from the one above.
+ * Variant 0 opens the return by its full path; variant 1 enters the deepest
+ * folder and opens it through /proc/self/cwd. */
+static const char *SetUpDeep(Route *r, int variant) {
+  char name[201], deep[4400];
+  memset(name, 'd', 200);
+  name[200] = '\0';
+  snprintf(deep, sizeof deep, "%s", r->dir);
+  int fd = OpenFolder(r->dir);
+  for (int i = 0; i < 21; ++i) {
+    mkdirat(fd, name, 0755);
+    const int below = openat(fd, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    close(fd);
+    fd = below;
+    snprintf(deep + strlen(deep), sizeof deep - strlen(deep), "/%s", name);
+  }
+  r->saved = fd;
+  WriteMarked(At(fd, "r.FRM"), "stored");
+  if (variant == 0) {
+    snprintf(r->path, sizeof r->path, "%s/r.FRM", deep);
+    return NULL;
+  }
+  r->back = open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+  CHECK(fchdir(fd) == 0, "into the deepest folder");
+  snprintf(r->path, sizeof r->path, "/proc/self/cwd/r.FRM");
+  return NULL;
+}
+
+/* pub, root's shared sticky folder, beside real, user A's folder with A's
+ * stored return; in pub a link to it at the return's name, user C's
+ * (variant 0) or root's, the folder owner's (2), or C's link to real as a
+ * folder on the way (1). */
+static const char *SetUpSharedLink(Route *r, int variant) {
+  char pub[4200], real[4200], data[4300], link[4300];
+  snprintf(pub, sizeof pub, "%s/pub", r->dir);
+  snprintf(real, sizeof real, "%s/real", r->dir);
+  snprintf(data, sizeof data, "%s/r.FRM", real);
+  snprintf(link, sizeof link, "%s/%s", pub, variant == 1 ? "d" : "r.FRM");
+  mkdir(pub, 0700);
+  chmod(pub, 01777);
+  mkdir(real, 0755);
+  WriteMarked(data, "stored");
+  const User *owner = variant == 2 ? &Root : &UserC;
+  CHECK(chown(real, UserA.uid, UserA.gid) == 0 && chown(data, UserA.uid, UserA.gid) == 0 &&
+            symlink(variant == 1 ? "../real" : "../real/r.FRM", link) == 0 &&
+            lchown(link, owner->uid, owner->gid) == 0,
+        "%s: the folders and the link", r->dir);
+  snprintf(r->path, sizeof r->path, "%s%s", link, variant == 1 ? "/r.FRM" : "");
+  snprintf(r->named, sizeof r->named, "%s", link);
+  if (variant == 2)
+    r->saved = OpenFolder(real);
+  else
+    r->keep = OpenFolder(real);
+  return NULL;
+}
+
+/* The current folder, in a shared folder, removed, and a folder made beside
+ * it (another user's, where root runs) under the name its link now shows. */
+static const char *SetUpRemovedFolder(Route *r, int variant) {
+  (void)variant;
+  char work[4200], decoy[4200];
+  snprintf(work, sizeof work, "%s/work", r->dir);
+  snprintf(decoy, sizeof decoy, "%s/work (deleted)", r->dir);
+  chmod(r->dir, 01777);
+  mkdir(work, 0755);
+  r->back = open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+  CHECK(chdir(work) == 0 && rmdir(work) == 0 && mkdir(decoy, 0755) == 0, "the current folder removed");
+  if (geteuid() == 0) chown(decoy, UserC.uid, UserC.gid);
+  r->keep = OpenFolder(decoy);
+  snprintf(r->path, sizeof r->path, "/proc/self/cwd/r.FRM");
+  return NULL;
+}
+
+/* A stored return open on a descriptor, then removed. */
+static const char *SetUpRemovedFile(Route *r, int variant) {
+  (void)variant;
+  char data[4200];
+  snprintf(data, sizeof data, "%s/r.FRM", r->dir);
+  WriteMarked(data, "stored");
+  r->held = open(data, O_RDONLY | O_CLOEXEC);
+  unlink(data);
+  r->keep = OpenFolder(r->dir);
+  snprintf(r->path, sizeof r->path, "/proc/self/fd/%d", r->held);
+  return NULL;
+}
+
+/* A process in a mount namespace of its own, with a file system of its own
+ * over the row's folder ns, which holds its stored return there and ours
+ * here. Variant 0 opens its return through its root, variant 1 through its
+ * descriptor of it. */
+static const char *SetUpOtherNamespace(Route *r, int variant) {
+  char ns[4200], data[4300];
+  snprintf(ns, sizeof ns, "%s/ns", r->dir);
+  snprintf(data, sizeof data, "%s/r.FRM", ns);
+  mkdir(ns, 0755);
+  WriteMarked(data, "ours");
+  r->keep = OpenFolder(ns);
+  /* The process answers on its end of the pair, then waits until ours is
+   * closed. */
+  int pair[2];
+  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0) return "no socket pair";
+  const ZmBytes *theirs = Marked("theirs");
+  fflush(NULL);
+  r->child = fork();
+  if (r->child == 0) {
+    close(pair[0]);
+    int answer[2] = {0, 0}; /* the step that failed and its errno, or 0 and the descriptor */
+    int fd = -1;
+    if (unshare(CLONE_NEWNS) != 0)
+      answer[0] = 1;
+    else if (mount("none", "/", NULL, MS_REC | MS_PRIVATE, NULL) != 0)
+      answer[0] = 2;
+    else if (mount("tmpfs", ns, "tmpfs", 0, "size=1m") != 0)
+      answer[0] = 3;
+    else if ((fd = open(data, O_RDWR | O_CREAT | O_CLOEXEC, 0644)) < 0 ||
+             write(fd, theirs->data, theirs->len) != (ssize_t)theirs->len)
+      answer[0] = 4;
+    answer[1] = answer[0] ? errno : fd;
+    char c;
+    if (write(pair[1], answer, sizeof answer) == sizeof answer)
+      while (read(pair[1], &c, 1) > 0) continue;
+    _exit(0);
+  }
+  int answer[2] = {5, errno};
+  close(pair[1]);
+  r->held = pair[0];
+  if (r->child > 0 && read(pair[0], answer, sizeof answer) != sizeof answer) answer[0] = 6;
+  static const char *const steps[] = {"",         "unshare", "a private mount of /", "a mount of its own",
+                                      "its file", "fork",    "its answer"};
+  static char why[256];
+  if (answer[0]) {
+    snprintf(why, sizeof why, "another mount namespace: %s failed: %s", steps[answer[0]], Reason(answer[1]));
+    return why;
+  }
+  char root[4400];
+  snprintf(root, sizeof root, "/proc/%d/root%s", (int)r->child, ns);
+  r->saved = OpenFolder(root);
+  if (variant == 0)
+    snprintf(r->path, sizeof r->path, "%s/r.FRM", root);
+  else
+    snprintf(r->path, sizeof r->path, "/proc/%d/fd/%d", (int)r->child, answer[1]);
+  return NULL;
+}
+
+/* User A's folder with A's stored return, below root's folder that A may
+ * not search; A's stand-in runs in it. */
+static const char *SetUpBelowLocked(Route *r, int variant) {
+  (void)variant;
+  char locked[4200], data[4700];
+  snprintf(locked, sizeof locked, "%s/locked", r->dir);
+  snprintf(r->runIn, sizeof r->runIn, "%s/cwd", locked);
+  snprintf(data, sizeof data, "%s/r.FRM", r->runIn);
+  mkdir(locked, 0700);
+  mkdir(r->runIn, 0755);
+  WriteMarked(data, "stored");
+  CHECK(chown(r->runIn, UserA.uid, UserA.gid) == 0 && chown(data, UserA.uid, UserA.gid) == 0, "A's folder");
+  r->saved = OpenFolder(r->runIn);
+  snprintf(r->path, sizeof r->path, "/proc/self/cwd/r.FRM");
+  return NULL;
+}
+
+/* Paths that reach no file: a missing one (variant 0), one in a missing
+ * folder (1), one below a file (2), a name too long (3). */
+static const char *SetUpMissing(Route *r, int variant) {
+  char name[301];
+  memset(name, 'n', 300);
+  name[300] = '\0';
+  const char *const below[] = {"r.FRM", "missing/r.FRM", "r.FRM/x.FRM", name};
+  snprintf(r->path, sizeof r->path, "%s/%s", r->dir, below[variant]);
+  if (variant == 2) {
+    char data[4200];
+    snprintf(data, sizeof data, "%s/r.FRM", r->dir);
+    WriteMarked(data, "stored");
+  }
+  if (variant == 0)
+    r->saved = OpenFolder(r->dir);
+  else
+    r->keep = OpenFolder(r->dir);
+  return NULL;
+}
+
+/* What commands 1 and 5 answered. */
+typedef struct {
+  int32_t open, save;
+  char openError[4800], saveError[4800];
+} Answers;
+
+/* One line of the stand-in's, "status <n>" (or "set" where status is NULL)
+ * and its "error[<text>]" line, if any, read from *at; false where the line
+ * is not there. */
+static int ReadAnswer(const char **at, int32_t *status, char *error, size_t size) {
+  int used = 0;
+  if (status ? sscanf(*at, "status %d\n%n", status, &used) != 1 : strncmp(*at, "set\n", 4) != 0) return 0;
+  *at += status ? used : 4;
+  const char *end = strncmp(*at, "error[", 6) == 0 ? strstr(*at, "]\n") : NULL;
+  snprintf(error, size, "%.*s", end ? (int)(end - *at - 6) : 0, *at + 6);
+  if (end) *at = end + 2;
+  return 1;
+}
+
+/* Whether text is what format says of named (any text where format is NULL). */
+static int Says(const char *text, const char *format, const char *named) {
+  if (!format) return 1;
+  char expected[4800];
+  snprintf(expected, sizeof expected, format, named);
+  return strcmp(text, expected) == 0;
+}
+
+#define FOREIGN_LINK "%s is a link that another user put in a shared folder; it is not followed"
+#define REMOVED_FOLDER "%s lies in a folder that has been removed; nothing is saved there"
+#define REMOVED_FILE "%s leads to a file that has been removed; nothing is saved there"
+#define LINK_ELSEWHERE "%s leads to another file than the one its text names; it is not followed"
+
+enum { InProcess = 1, AsUserA = 2, BothSettings = 4, NeedsRoot = 8 };
+
+/* A row: its set-up, who runs it, and what commands 1 and 5 answer. */
+typedef struct {
+  const char *name;
+  const char *(*setUp)(Route *r, int variant); /* NULL, or why the row cannot run here */
+  int variant, runs;
+  int32_t open;
+  const char *openText; /* of the path named; NULL: any */
+  int32_t save;
+  const char *saveText;
+  const char *mark; /* field 19 of the return read; NULL: a new return */
+} RouteRow;
+
+/* Runs row once in a folder of its own (number), in this process or as user
+ * A through the stand-in; setting says how the kernel's protection of links
+ * is set, for the messages. Answers why the row cannot run here, or NULL. */
+static const char *RunRoute(const RouteRow *row, int as, const char *setting, int number) {
+  Route r = {.keep = -1, .saved = -1, .back = -1, .held = -1};
+  snprintf(r.dir, sizeof r.dir, "%s/%d", Path("routes"), number);
+  mkdir(r.dir, 0755);
+  chmod(r.dir, 0755);
+  const char *skipped = row->setUp(&r, row->variant);
+  if (!*r.named) snprintf(r.named, sizeof r.named, "%s", r.path);
+  char what[512];
+  snprintf(what, sizeof what, "%s (%s%s)", row->name, as == AsUserA ? "as user A" : "in-process", setting);
+  if (!skipped) {
+    size_t keptSize = 0;
+    char *kept = r.keep >= 0 ? Contents(r.keep, &keptSize) : NULL;
+    Answers a = {INT32_MIN, INT32_MIN, "", ""};
+    if (as == AsUserA) {
+      char calls[4800], setError[256];
+      snprintf(calls, sizeof calls, "1:%s s18=routed 5 4", r.path);
+      char *out = HostAs(&UserA, *r.runIn ? r.runIn : r.dir, calls);
+      const char *at = out;
+      CHECK(ReadAnswer(&at, &a.open, a.openError, sizeof a.openError) &&
+                ReadAnswer(&at, NULL, setError, sizeof setError) &&
+                ReadAnswer(&at, &a.save, a.saveError, sizeof a.saveError),
+            "%s: the stand-in said \"%s\"", what, out);
+      free(out);
+    } else {
+      a.open = L.zmDoCommand(ZM_CMD_OPEN, r.path, 0);
+      snprintf(a.openError, sizeof a.openError, "%s", L.zmGetLastError());
+      if (a.open == ZM_OK && row->open == ZM_OK)
+        CHECK(row->mark ? strcmp(L.GetFieldPCharStr(19), row->mark) == 0 : L.IsNULL(3),
+              "%s: the return read holds \"%s\" in field 19", what, L.GetFieldPCharStr(19));
+      L.SetFieldPCharStr(18, "routed");
+      a.save = L.zmDoCommand(ZM_CMD_SAVE, NULL, 0);
+      snprintf(a.saveError, sizeof a.saveError, "%s", L.zmGetLastError());
+      L.zmDoCommand(ZM_CMD_CLOSE, NULL, 0);
+    }
+    CHECK(a.open == row->open && Says(a.openError, row->openText, r.named), "%s: command 1 answered %d \"%s\"",
+          what, a.open, a.openError);
+    CHECK(a.save == row->save && Says(a.saveError, row->saveText, r.named), "%s: command 5 answered %d \"%s\"",
+          what, a.save, a.saveError);
+    if (kept) {
+      size_t n = 0;
+      char *now = Contents(r.keep, &n);
+      CHECK(n == keptSize && memcmp(now, kept, n) == 0, "%s: the folder that must stay holds \"%.200s\"", what,
+            now);
+      free(now);
+      free(kept);
+    }
+    if (row->save == ZM_OK && r.saved >= 0) {
+      size_t n = 0;
+      char *data = ReadFile(At(r.saved, "r.FRM"), &n);
+      CHECK(data && memmem(data, n, "routed", 6) && (!row->mark || memmem(data, n, row->mark, strlen(row->mark))),
+            "%s: the file saved holds the change and what it held", what);
+      free(data);
+    }
+  }
+  if (r.back >= 0) CHECK(fchdir(r.back) == 0, "%s: back to the suite's folder", what);
+  const int fds[] = {r.keep, r.saved, r.back, r.held};
+  for (size_t f = 0; f < sizeof fds / sizeof *fds; ++f)
+    if (fds[f] >= 0) close(fds[f]);
+  if (r.child > 0) waitpid(r.child, NULL, 0);
+  return skipped;
+}
+
+/* Found by outside testing: command 1 found the data file by one open of
+ * its whole path, command 5 by a walk of its own, so the two could reach
+ * different files or none. A return deeper than the system opens in one
+ * step opened empty, and was saved empty over the stored one. Another
+ * user's link in a shared folder was followed by the open, or where the
+ * kernel refused it, taken for a missing file. A link under /proc was saved
+ * by its text: into a folder made under the name that the removed current
+ * folder's link shows, beside a removed file as "r.FRM (deleted)", and over
+ * this namespace's file where the link led into another process's mount
+ * namespace. A path that the kernel opens through such a link (below a
+ * folder the user may not search, deeper than the system names) was refused
+ * by the save. A path through a file, or a name too long, opened as a new
+ * return. Both commands now find the file the one way: the return is read
+ * from and saved to that file, or both refuse with a text that says why;
+ * the files that must stay keep their bytes, and nothing appears where
+ * nothing may be saved. */
+static void TestOpenAndSaveRoutes(void) {
+  enum { LinkRuns = InProcess | AsUserA | BothSettings | NeedsRoot };
+  static const RouteRow rows[] = {
+      {"a return deeper than the system opens in one step", SetUpDeep, 0, InProcess, ZM_OK, "", ZM_OK, "",
+       "stored"},
+      {"another user's link at the name in a shared folder", SetUpSharedLink, 0, LinkRuns, ZM_ERROR, FOREIGN_LINK,
+       ZM_ERROR, NULL, NULL},
+      {"another user's link to a folder in a shared folder", SetUpSharedLink, 1, LinkRuns, ZM_ERROR, FOREIGN_LINK,
+       ZM_ERROR, NULL, NULL},
+      {"the shared folder's owner's link", SetUpSharedLink, 2, LinkRuns, ZM_OK, "", ZM_OK, "", "stored"},
+      {"a removed current folder, another folder under the name its link shows", SetUpRemovedFolder, 0, InProcess,
+       ZM_OK, "", ZM_ERROR, REMOVED_FOLDER, NULL},
+      {"the descriptor of a removed file", SetUpRemovedFile, 0, InProcess, ZM_ERROR, REMOVED_FILE, ZM_ERROR, NULL,
+       NULL},
+      {"a file in another mount namespace", SetUpOtherNamespace, 0, InProcess | NeedsRoot, ZM_OK, "", ZM_OK, "",
+       "theirs"},
+      {"another mount namespace's descriptor of its file", SetUpOtherNamespace, 1, InProcess | NeedsRoot, ZM_ERROR,
+       LINK_ELSEWHERE, ZM_ERROR, NULL, NULL},
+      {"the current folder below one the user may not search", SetUpBelowLocked, 0, AsUserA | NeedsRoot, ZM_OK, "",
+       ZM_OK, "", "stored"},
+      {"a current folder deeper than the system names", SetUpDeep, 1, InProcess, ZM_OK, "", ZM_OK, "", "stored"},
+      {"a missing file", SetUpMissing, 0, InProcess, ZM_OK, "", ZM_OK, "", NULL},
+      {"a file in a missing folder", SetUpMissing, 1, InProcess, ZM_OK, "", ZM_ERROR, "Path not found", NULL},
+      {"a path through a file", SetUpMissing, 2, InProcess, ZM_ERROR, "Path not found", ZM_ERROR, NULL, NULL},
+      {"a name too long", SetUpMissing, 3, InProcess, ZM_ERROR, "File name too long", ZM_ERROR, NULL, NULL},
+  };
+  const int root = geteuid() == 0;
+  mkdir(Path("routes"), 0755);
+  chmod(Path("routes"), 0755);
+  char oldSetting = '0';
+  int settingFd = -2; /* -2: not locked yet */
+  int number = 0;
+  for (size_t i = 0; i < sizeof rows / sizeof *rows; ++i) {
+    if (!root && (rows[i].runs & NeedsRoot)) {
+      printf("skipped: %s (it needs the superuser)\n", rows[i].name);
+      continue;
+    }
+    const char *settings = "-"; /* as it is */
+    if (rows[i].runs & BothSettings) {
+      if (settingFd == -2 && (settingFd = LockLinkSetting(&oldSetting)) < 0)
+        printf("the kernel's protection of links was not switched: checked as it is (%s)\n", Reason(errno));
+      if (settingFd >= 0) settings = "10";
+    }
+    const char *skipped = NULL;
+    for (const char *s = settings; *s && !skipped; ++s) {
+      char setting[16] = "";
+      if (*s != '-') {
+        if (!SetLinkSetting(settingFd, *s))
+          printf("the kernel's protection of links was not switched: checked as it is (%s)\n", Reason(errno));
+        snprintf(setting, sizeof setting, ", setting %c", *s);
+      }
+      for (int as = InProcess; as <= AsUserA && !skipped; as <<= 1)
+        if (rows[i].runs & as) skipped = RunRoute(&rows[i], as, setting, number++);
+    }
+    if (skipped) printf("skipped: %s (%s)\n", rows[i].name, skipped);
+  }
+  if (settingFd >= 0) {
+    CHECK(SetLinkSetting(settingFd, oldSetting), "the kernel's setting put back");
+    close(settingFd);
   }
 }
 
@@ -1200,7 +1646,7 @@ static void TestOnlyWhatTheSaverMayWriteIsReplaced(void) {
     WriteFile(els, "old", 3);
     if (cases[i].attribute && (setxattr(data, "user.zm-note", "kept", 4, 0) != 0 ||
                                setxattr(els, "user.zm-note", "kept", 4, 0) != 0)) {
-      printf("skipped: %s (the file system has no user attributes: %s)\n", cases[i].name, strerror(errno));
+      printf("skipped: %s (the file system has no user attributes: %s)\n", cases[i].name, Reason(errno));
       continue;
     }
     const User *owner = cases[i].owner ? cases[i].owner : saver;
@@ -1393,6 +1839,8 @@ int main(int argc, char **argv) {
   EXPORTS(BIND)
 #undef BIND
 
+  readerLocale = newlocale(LC_ALL_MASK, "", (locale_t)0);
+  if (!readerLocale) readerLocale = newlocale(LC_ALL_MASK, "C", (locale_t)0);
   if (UseCommaLocale())
     printf("numbers checked under a locale with a decimal comma\n");
   else
@@ -1409,6 +1857,7 @@ int main(int argc, char **argv) {
   TestSavesByOtherUsers();
   TestACLAndAttributesStay();
   TestAnotherUsersLinkInASharedFolder();
+  TestOpenAndSaveRoutes();
   TestOnlyWhatTheSaverMayWriteIsReplaced();
   TestAFailedFolderFlush();
   TestOneProcessAnswersAsFreshOnes();
