@@ -1438,6 +1438,7 @@ static int Says(const char *text, const char *format, const char *named) {
 #define REMOVED_FOLDER "%s lies in a folder that has been removed; nothing is saved there"
 #define REMOVED_FILE "%s leads to a file that has been removed; nothing is saved there"
 #define LINK_ELSEWHERE "%s leads to another file than the one its text names; it is not followed"
+#define NOT_READ "The data file could not be read completely; the open return is not saved over it"
 
 enum { InProcess = 1, AsUserA = 2, BothSettings = 4, NeedsRoot = 8 };
 
@@ -1540,25 +1541,26 @@ static void TestOpenAndSaveRoutes(void) {
       {"a return deeper than the system opens in one step", SetUpDeep, 0, InProcess, ZM_OK, "", ZM_OK, "",
        "stored"},
       {"another user's link at the name in a shared folder", SetUpSharedLink, 0, LinkRuns, ZM_ERROR, FOREIGN_LINK,
-       ZM_ERROR, NULL, NULL},
+       ZM_ERROR, NOT_READ, NULL},
       {"another user's link to a folder in a shared folder", SetUpSharedLink, 1, LinkRuns, ZM_ERROR, FOREIGN_LINK,
-       ZM_ERROR, NULL, NULL},
+       ZM_ERROR, NOT_READ, NULL},
       {"the shared folder's owner's link", SetUpSharedLink, 2, LinkRuns, ZM_OK, "", ZM_OK, "", "stored"},
       {"a removed current folder, another folder under the name its link shows", SetUpRemovedFolder, 0, InProcess,
        ZM_OK, "", ZM_ERROR, REMOVED_FOLDER, NULL},
-      {"the descriptor of a removed file", SetUpRemovedFile, 0, InProcess, ZM_ERROR, REMOVED_FILE, ZM_ERROR, NULL,
-       NULL},
+      {"the descriptor of a removed file", SetUpRemovedFile, 0, InProcess, ZM_ERROR, REMOVED_FILE, ZM_ERROR,
+       NOT_READ, NULL},
       {"a file in another mount namespace", SetUpOtherNamespace, 0, InProcess | NeedsRoot, ZM_OK, "", ZM_OK, "",
        "theirs"},
       {"another mount namespace's descriptor of its file", SetUpOtherNamespace, 1, InProcess | NeedsRoot, ZM_ERROR,
-       LINK_ELSEWHERE, ZM_ERROR, NULL, NULL},
+       LINK_ELSEWHERE, ZM_ERROR, NOT_READ, NULL},
       {"the current folder below one the user may not search", SetUpBelowLocked, 0, AsUserA | NeedsRoot, ZM_OK, "",
        ZM_OK, "", "stored"},
       {"a current folder deeper than the system names", SetUpDeep, 1, InProcess, ZM_OK, "", ZM_OK, "", "stored"},
       {"a missing file", SetUpMissing, 0, InProcess, ZM_OK, "", ZM_OK, "", NULL},
       {"a file in a missing folder", SetUpMissing, 1, InProcess, ZM_OK, "", ZM_ERROR, "Path not found", NULL},
-      {"a path through a file", SetUpMissing, 2, InProcess, ZM_ERROR, "Path not found", ZM_ERROR, NULL, NULL},
-      {"a name too long", SetUpMissing, 3, InProcess, ZM_ERROR, "File name too long", ZM_ERROR, NULL, NULL},
+      {"a path through a file", SetUpMissing, 2, InProcess, ZM_ERROR, "Path not found", ZM_ERROR, NOT_READ,
+       NULL},
+      {"a name too long", SetUpMissing, 3, InProcess, ZM_ERROR, "File name too long", ZM_ERROR, NOT_READ, NULL},
   };
   const int root = geteuid() == 0;
   mkdir(Path("routes"), 0755);
