@@ -102,8 +102,7 @@ int32_t OpenReturn(const char *Param) {
     gSaveRefusal = kLoadFailed;
     throw;
   }
-  // A folder of that name is no data file: the return opened empty, as for a
-  // missing file.
+  // Another form's file: the return stays open, but must not replace it.
   if (gCurrentReturn->ReadForeignFile()) {
     gSaveRefusal = kNotDIFile;
     return dsNotDIFile;

@@ -10,9 +10,7 @@ void ReplaceFile(const std::string &FileName, const std::string &Contents) {
   std::string link;
   // An existing file is replaced only where it could have been written over.
   if (SaveWritableFileAtomically(FileName, Contents, &err, &link)) return;
-  if (const std::string refusal = SaveRefusalText(err, FileName, link); !refusal.empty())
-    throw EInOutError(5, refusal);
-  throw EInOutError::FromErrno(err, true);
+  throw SaveError(err, FileName, link, true);
 }
 
 }  // namespace zm

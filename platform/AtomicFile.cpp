@@ -264,6 +264,12 @@ std::string SaveRefusalText(int error, const std::string &fileName, const std::s
   }
 }
 
+EInOutError SaveError(int error, const std::string &fileName, const std::string &link, bool creating) {
+  if (const std::string refusal = SaveRefusalText(error, fileName, link); !refusal.empty())
+    return EInOutError(5, refusal);
+  return EInOutError::FromErrno(error, creating);
+}
+
 namespace detail {
 void UseUnnamedTemporaryFiles(bool use) { gUnnamed = use; }
 }  // namespace detail

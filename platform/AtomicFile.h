@@ -24,6 +24,8 @@
 
 #include <sys/types.h>
 
+#include "base/Errors.h"
+
 #include <string>
 #include <string_view>
 
@@ -112,6 +114,11 @@ bool SaveFileAtomically(const std::string &fileName, std::string_view content, i
 // errors above) of fileName, link being the refused link; empty for an
 // errno.
 std::string SaveRefusalText(int error, const std::string &fileName, const std::string &link);
+
+// The error the system raises for that failure: the refusal's own text, else
+// the errno's; creating says that the failed step makes a new file (a
+// missing name then means a missing folder).
+EInOutError SaveError(int error, const std::string &fileName, const std::string &link, bool creating);
 
 // Opens for reading and writing, without waiting (a FIFO would wait for a
 // writer), the file that a save of fileName replaces, found the same way:

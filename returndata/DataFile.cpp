@@ -13,7 +13,7 @@ namespace zm {
 
 namespace {
 
-EInOutError IOError(int err, bool creating = false) { return EInOutError::FromErrno(err, creating); }
+EInOutError IOError(int err) { return EInOutError::FromErrno(err); }
 
 // Closes a descriptor when the scope ends.
 struct FileHandle {
@@ -39,8 +39,7 @@ int OpenRegular(const std::string &Path, size_t &Size) {
   f.fd = OpenFileToReplace(Path, &err, &link);
   if (f.fd < 0) {
     if (err == ENOENT || err == EISDIR) return -1;
-    if (const std::string refusal = SaveRefusalText(err, Path, link); !refusal.empty()) throw EInOutError(5, refusal);
-    throw IOError(err);
+    throw SaveError(err, Path, link, false);
   }
   struct stat st;
   if (::fstat(f.fd, &st) != 0) throw IOError(errno);
@@ -98,8 +97,7 @@ void TDataFile::Commit(const std::string &Path) const {
   std::string link;
   if (SaveWritableFileAtomically(Path, Bytes, &err, &link)) return;
   if (err == EISDIR) throw EInOutError(5, Path + " is a folder, not a data file");
-  if (const std::string refusal = SaveRefusalText(err, Path, link); !refusal.empty()) throw EInOutError(5, refusal);
-  throw IOError(err, true);
+  throw SaveError(err, Path, link, true);
 }
 
 }  // namespace zm

@@ -55,6 +55,15 @@ bool InProc(int dirFd) {
   return ::fstatfs(dirFd, &fs) == 0 && fs.f_type == PROC_SUPER_MAGIC;
 }
 
+// Opens path with flags in one step where no link lies on it (ELOOP where
+// one does); -1 with errno as openat.
+int OpenWithoutLinks(const char *path, uint64_t flags) {
+  open_how how{};
+  how.flags = flags;
+  how.resolve = RESOLVE_NO_SYMLINKS;
+  return static_cast<int>(::syscall(SYS_openat2, AT_FDCWD, path, &how, sizeof how));
+}
+
 // The longest link text read: the kernel's own limit for a link is a page.
 constexpr size_t MaxLinkText = size_t{1} << 16;
 
@@ -112,16 +121,19 @@ int WalkToFolder(std::string_view folder, Descriptor &dir, bool &readable, std::
     rest.pop_back();
     const bool last = rest.empty();
     const std::string met = walked + (walked.empty() || walked.back() == '/' ? "" : "/") + name;
-    constexpr int Walk = O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
-    int fd = ::openat(here.fd, name.c_str(), (last ? O_RDONLY : O_PATH) | Walk);
-    readable = fd >= 0;
-    if (fd < 0 && last && errno == EACCES) fd = ::openat(here.fd, name.c_str(), O_PATH | Walk);
-    if (fd >= 0) {
+    // Goes on into the folder name (the last one for reading where the
+    // process may); false with errno where it cannot.
+    auto enter = [&](int how) {
+      int fd = ::openat(here.fd, name.c_str(), (last ? O_RDONLY : O_PATH) | how);
+      readable = fd >= 0;
+      if (fd < 0 && last && errno == EACCES) fd = ::openat(here.fd, name.c_str(), O_PATH | how);
+      if (fd < 0) return false;
       ::close(here.fd);
       here.fd = fd;
       walked = met;
-      continue;
-    }
+      return true;
+    };
+    if (enter(O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)) continue;
     if (errno != ENOTDIR && errno != ELOOP) return errno;
     struct stat st {};
     if (::fstatat(here.fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno;
@@ -132,13 +144,7 @@ int WalkToFolder(std::string_view folder, Descriptor &dir, bool &readable, std::
       return err;
     }
     if (InProc(here.fd)) {
-      fd = ::openat(here.fd, name.c_str(), (last ? O_RDONLY : O_PATH) | O_DIRECTORY | O_CLOEXEC);
-      readable = fd >= 0;
-      if (fd < 0 && last && errno == EACCES) fd = ::openat(here.fd, name.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-      if (fd < 0) return errno;
-      ::close(here.fd);
-      here.fd = fd;
-      walked = met;
+      if (!enter(O_DIRECTORY | O_CLOEXEC)) return errno;
       throughProc = true;
       continue;
     }
@@ -169,11 +175,8 @@ int OpenFolder(std::string_view folder, TTarget &t, std::string &link) {
   if (t.dir.fd >= 0) ::close(t.dir.fd);
   t.dir.fd = -1;
   t.folder.assign(folder);
-  open_how how{};
-  how.resolve = RESOLVE_NO_SYMLINKS;
   for (const uint64_t flags : {O_RDONLY, O_PATH}) {
-    how.flags = flags | O_DIRECTORY | O_CLOEXEC;
-    t.dir.fd = static_cast<int>(::syscall(SYS_openat2, AT_FDCWD, t.folder.c_str(), &how, sizeof how));
+    t.dir.fd = OpenWithoutLinks(t.folder.c_str(), flags | O_DIRECTORY | O_CLOEXEC);
     t.flushable = flags == O_RDONLY;
     if (t.dir.fd >= 0) return 0;
     if (errno != EACCES) break;
@@ -185,12 +188,12 @@ int OpenFolder(std::string_view folder, TTarget &t, std::string &link) {
 
 // A link under /proc at the file's name leads the kernel to an open file
 // (/proc/self/fd/N): the file its text names is the one replaced only where
-// it is that very file. Follows the link name of the folder open in t,
-// whose path is path, the kernel's way: 0 with its text in target and the
-// file it leads to in object, or with t holding the object itself where it
-// is no regular file (the save refuses it as such); RemovedFile,
-// LinkElsewhere (its text is no path), or the errno.
-int FollowProcLink(TTarget &t, std::string_view path, std::string &target, struct stat &object, std::string &link) {
+// it is that very file. Follows the link at t's name the kernel's way: 0
+// with its text in target and the file it leads to in object, or with t
+// holding the object itself where it is no regular file (the save refuses
+// it as such); RemovedFile, LinkElsewhere (its text is no path), or the
+// errno.
+int FollowProcLink(TTarget &t, std::string &target, struct stat &object) {
   Descriptor reached;
   reached.fd = ::openat(t.dir.fd, t.base.c_str(), O_PATH | O_CLOEXEC);
   if (reached.fd < 0 || ::fstat(reached.fd, &object) != 0) return errno;
@@ -199,12 +202,9 @@ int FollowProcLink(TTarget &t, std::string_view path, std::string &target, struc
     target.clear();
     return 0;
   }
-  link.assign(path);
   if (object.st_nlink == 0) return RemovedFile;
   if (const int err = ReadLink(t.dir.fd, t.base.c_str(), 0, target)) return err;
-  if (target.front() != '/') return LinkElsewhere;
-  link.clear();
-  return 0;
+  return target.front() == '/' ? 0 : LinkElsewhere;
 }
 
 }  // namespace
@@ -237,7 +237,10 @@ int SaveTarget(const std::string &name, TTarget &t, std::string &link) {
     }
     std::string target;
     if (InProc(t.dir.fd)) {
-      if (const int err = FollowProcLink(t, path, target, object, link)) return err;
+      if (const int err = FollowProcLink(t, target, object)) {
+        if (err < 0) link.assign(path);  // (a refusal names the link)
+        return err;
+      }
       if (target.empty()) return 0;  // no regular file: refused as what it is
       procLink.assign(path);
     } else {
@@ -258,10 +261,7 @@ int OpenFileToReplace(const std::string &fileName, int *error, std::string *link
     return -1;
   };
   // A path without links opens in one step, as a save opens its folder.
-  open_how how{};
-  how.flags = Flags;
-  how.resolve = RESOLVE_NO_SYMLINKS;
-  const int fd = static_cast<int>(::syscall(SYS_openat2, AT_FDCWD, fileName.c_str(), &how, sizeof how));
+  const int fd = save::OpenWithoutLinks(fileName.c_str(), Flags);
   if (fd >= 0) return fd;
   if (errno == ENOENT || errno == EISDIR) return fail(errno);
   // Links on the way, a path longer than the system opens in one step, or a
