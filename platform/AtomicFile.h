@@ -143,6 +143,18 @@ bool SaveWritableFileAtomically(const std::string &fileName, std::string_view co
 // the new, but nothing is flushed to disk, as nothing of it outlasts a crash.
 bool ReplaceRuntimeFile(const std::string &fileName, std::string_view content, int *error = nullptr);
 
+// Whether a save of fileName finds something at its name (a file, a folder,
+// anything), found the same way; false also where the save cannot reach its
+// folder (it then says why itself).
+bool SaveFindsFile(const std::string &fileName);
+// Whether a save into folder reaches it, as a folder.
+bool SaveFindsFolder(const std::string &folder);
+// Makes folder, with every folder missing on its way, found as a save finds
+// its folder: the same links followed by the same rules, so that nothing is
+// made through a link that a save refuses. 0 (the folder is there), or the
+// error of a save (ForeignLink with *link, say).
+int MakeFolderForSaves(const std::string &folder, std::string *link);
+
 // The name a temporary file of fileName takes in fileName's folder while
 // process owner saves it: ".~zm-", the hashes of the file's name and of the
 // machine's boot and process-number space, the owner and a serial number,

@@ -85,6 +85,8 @@ int ReadLink(int dirFd, const char *name, off_t size, std::string &target) {
   }
 }
 
+}  // namespace
+
 // Opens folder into dir component by component, following each link on the
 // way itself and only where MayFollow lets it: for reading where the
 // process may (readable), else as a path alone. 0, ForeignLink (the link's
@@ -92,7 +94,10 @@ int ReadLink(int dirFd, const char *name, off_t size, std::string &target) {
 // A link under /proc is followed by the kernel, to the object it leads to
 // (such links do not lie in shared sticky folders); a folder reached so
 // that has been removed answers RemovedFolder.
-int WalkToFolder(std::string_view folder, Descriptor &dir, bool &readable, std::string &link) {
+// With make, a folder missing on the way is made (with the usual mode less
+// the process's file-creation mask), as "mkdir -p" would, but by the same
+// walk and link rule: nothing is made through a link that is not followed.
+int WalkToFolder(std::string_view folder, Descriptor &dir, bool &readable, std::string &link, bool make) {
   std::vector<std::string> rest;  // the components still to go, the next one last
   auto push = [&rest](std::string_view path) {
     const size_t end = rest.size();
@@ -116,6 +121,7 @@ int WalkToFolder(std::string_view folder, Descriptor &dir, bool &readable, std::
   if (const int err = start(folder)) return err;
   push(folder);
   bool throughProc = false;  // a link under /proc was followed
+  int raced = 0;              // folders to make that were there meanwhile
   for (int links = 0; !rest.empty();) {
     const std::string name = std::move(rest.back());
     rest.pop_back();
@@ -134,6 +140,13 @@ int WalkToFolder(std::string_view folder, Descriptor &dir, bool &readable, std::
       return true;
     };
     if (enter(O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)) continue;
+    if (make && errno == ENOENT) {
+      // Made here, or by another process meanwhile (then entered as whatever
+      // it is, a few times at most where it keeps going away again).
+      if (::mkdirat(here.fd, name.c_str(), 0777) != 0 && (errno != EEXIST || ++raced > MaxLinks)) return errno;
+      rest.push_back(name);
+      continue;
+    }
     if (errno != ENOTDIR && errno != ELOOP) return errno;
     struct stat st {};
     if (::fstatat(here.fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno;
@@ -163,6 +176,8 @@ int WalkToFolder(std::string_view folder, Descriptor &dir, bool &readable, std::
   here.fd = -1;
   return 0;
 }
+
+namespace {
 
 // Opens folder for the steps of a save into t: for reading where the process
 // may (the folder can then be flushed and read), else as a path alone. A
@@ -278,6 +293,30 @@ int OpenFileToReplace(const std::string &fileName, int *error, std::string *link
   if (!S_ISREG(t.st.st_mode)) return fail(NotARegularFile);
   const int opened = ::openat(t.dir.fd, t.base.c_str(), Flags | O_NOFOLLOW);
   return opened >= 0 ? opened : fail(errno);
+}
+
+bool SaveFindsFile(const std::string &fileName) {
+  save::TTarget t;
+  std::string link;
+  return save::SaveTarget(fileName, t, link) == 0 && t.found;
+}
+
+bool SaveFindsFolder(const std::string &folder) {
+  save::Descriptor dir;
+  bool readable = false;
+  std::string link;
+  if (folder.empty()) return false;
+  return save::WalkToFolder(folder, dir, readable, link) == 0;
+}
+
+int MakeFolderForSaves(const std::string &folder, std::string *link) {
+  if (folder.empty()) return ENOENT;
+  save::Descriptor dir;
+  bool readable = false;
+  std::string refused;
+  const int err = save::WalkToFolder(folder, dir, readable, refused, true);
+  if (err != 0 && link) *link = std::move(refused);
+  return err;
 }
 
 }  // namespace zm

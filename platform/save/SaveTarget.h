@@ -42,6 +42,15 @@ inline const struct stat *OldFile(const TTarget &t) { return t.found ? &t.st : n
 std::string_view FolderView(std::string_view path);
 std::string_view BaseOf(std::string_view path);
 
+// Opens folder into dir component by component, following each link on the
+// way itself by the rules above (a link under /proc the kernel's way): for
+// reading where the process may (readable), else as a path alone. With
+// make, a folder missing on the way is made (the usual mode less the
+// file-creation mask), as "mkdir -p" would, but nothing is made through a
+// link that is not followed. 0, ForeignLink (the link's path as met in
+// link), RemovedFolder, ELOOP, or the errno of a step.
+int WalkToFolder(std::string_view folder, Descriptor &dir, bool &readable, std::string &link, bool make = false);
+
 // Finds the file a save of name replaces into t: name itself or, for a link,
 // where its links lead, also when that file does not exist yet. 0, ELOOP for
 // a loop of links, ForeignLink for a link that is not to be followed (its
