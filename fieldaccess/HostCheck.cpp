@@ -71,10 +71,13 @@ bool CheckKestromVersion(const TFileVersion &HubVersion) {
 
 bool CheckHost() {
   // The running program and its image cannot change while the library is
-  // loaded, so they are read once; the check itself runs at every call.
+  // loaded, so they are read once; the check itself runs at every call. The
+  // hub is known by the name it was started under (a link's name, say) or
+  // by its file's present name: what becomes of the file while the hub runs
+  // (moved aside, a name removed, replaced by an upgrade) changes nothing.
   static const std::optional<TFileVersion> hubVersion = []() -> std::optional<TFileVersion> {
-    const std::string path = GetModuleFileNameText(nullptr);
-    if (!hub::IsHubExeName(path.substr(path.rfind('/') + 1))) return std::nullopt;
+    auto isHub = [](const std::string &path) { return hub::IsHubExeName(path.substr(path.rfind('/') + 1)); };
+    if (!isHub(GetStartedProgramName()) && !isHub(GetModuleFileNameText(nullptr))) return std::nullopt;
     // The running image itself, also when its file has been replaced since.
     return GetFileVersion("/proc/self/exe");
   }();

@@ -26,6 +26,7 @@ using save::CopyAttributes;
 using save::CreationMode;
 using save::Descriptor;
 using save::FolderView;
+using save::KeepPlace;
 using save::KeepOwner;
 using save::OldFile;
 using save::SaveTarget;
@@ -164,14 +165,17 @@ int LinkUnnamed(int fd, int dirFd, const std::string &temp) {
 // The mode is set whatever the creation mask is now (the mask may change at
 // any time, a host may narrow it between two saves, and cannot be read
 // without changing it), where the file was not made with it, and after the
-// content, whose writing clears set-id bits.
-int Fill(int fd, const TTarget &t, std::string_view content, bool flush) {
+// content, whose writing clears set-id bits. written (when given) receives
+// the new file's state as it was made (its device and inode stay).
+int Fill(int fd, const TTarget &t, std::string_view content, bool flush, struct stat *written) {
   const struct stat *old = OldFile(t);
   bool setMode = false;
   mode_t mode = 0;
+  if (!old && written && ::fstat(fd, written) != 0) return errno;
   if (old) {
     struct stat now {};
     if (::fstat(fd, &now) != 0) return errno;
+    if (written) *written = now;
     mode = KeepOwner(fd, *old, now);
     bool attributes = false;
     const int err = CopyAttributes(t, fd, now.st_mode, attributes);
@@ -199,7 +203,7 @@ int CloseFilled(int fd, const TTarget &t, bool flush, Descriptor &kept) {
 // target's folder; false (nothing left behind) where the file system or the
 // system has no unnamed files, or the name could not be given.
 bool WriteUnnamed(const TTarget &t, std::string_view content, std::string &temp, int &err, bool flush,
-                  Descriptor &kept) {
+                  Descriptor &kept, struct stat *written) {
   Descriptor f;
   f.fd = ::openat(t.dir.fd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, CreationMode(OldFile(t)));
   if (f.fd < 0) {
@@ -207,7 +211,7 @@ bool WriteUnnamed(const TTarget &t, std::string_view content, std::string &temp,
     if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) err = errno;
     return false;
   }
-  if ((err = Fill(f.fd, t, content, flush)) != 0) return false;
+  if ((err = Fill(f.fd, t, content, flush, written)) != 0) return false;
   for (int attempt = 0; attempt <= 100; ++attempt) {
     temp = TemporaryBaseName(t.base, Self(), gSerial++);
     if (LinkUnnamed(f.fd, t.dir.fd, temp) == 0) {
@@ -226,7 +230,7 @@ bool WriteUnnamed(const TTarget &t, std::string_view content, std::string &temp,
 
 // A named temporary file (temp) with the content.
 bool WriteNamed(const TTarget &t, std::string_view content, std::string &temp, int &err, bool flush,
-                Descriptor &kept) {
+                Descriptor &kept, struct stat *written) {
   Descriptor f;
   for (int attempt = 0; f.fd < 0; ++attempt) {
     temp = TemporaryBaseName(t.base, Self(), gSerial++);
@@ -236,7 +240,7 @@ bool WriteNamed(const TTarget &t, std::string_view content, std::string &temp, i
       return false;
     }
   }
-  err = Fill(f.fd, t, content, flush);
+  err = Fill(f.fd, t, content, flush, written);
   const int fd = f.fd;
   f.fd = -1;
   if (const int closed = CloseFilled(fd, t, flush, kept); err == 0) err = closed;
@@ -321,8 +325,18 @@ struct TSaveWay {
   bool writeChecked;  // an existing file the process may not write is refused
 };
 
+// Where a save goes: by the name's own text (from the current folder), or
+// by a name in a folder held open; the place to keep up to date, and the
+// check of a file found at the name that is not the place's own.
+struct TSaveAt {
+  save::TStart from;
+  const std::string *name = nullptr;  // the name walked (else the one given)
+  TSavePlace *place = nullptr;
+  const TReplaceCheck *check = nullptr;
+};
+
 bool ReplaceFileContent(const std::string &name, std::string_view content, int *error, std::string *link,
-                        TSaveWay way) {
+                        TSaveWay way, const TSaveAt &at = {}) {
   auto fail = [error](int err) {
     if (error) *error = err;
     return false;
@@ -332,13 +346,17 @@ bool ReplaceFileContent(const std::string &name, std::string_view content, int *
   // when it is missing).
   TTarget t;
   std::string refused;
-  if (const int err = SaveTarget(name, t, refused)) {
+  if (const int err = SaveTarget(at.name ? *at.name : name, t, refused, at.from)) {
     if (link) *link = std::move(refused);
     return fail(err);
   }
   if (t.found && S_ISDIR(t.st.st_mode)) return fail(EISDIR);
   // Nor is a FIFO, a socket or a device replaced by a plain file.
   if (t.found && !S_ISREG(t.st.st_mode)) return fail(NotARegularFile);
+  // A file that is not the one the place knows is replaced only where the
+  // caller lets it.
+  if (at.check && *at.check && t.found && !(at.place && at.place->Holds(t.st)))
+    if (const int err = (*at.check)(t.dir.fd, t.base, t.st)) return fail(err);
   if (way.writeChecked && t.found && ::faccessat(t.dir.fd, t.base.c_str(), W_OK, AT_EACCESS) != 0)
     return fail(errno);
   const bool flush = way.flush;
@@ -347,15 +365,22 @@ bool ReplaceFileContent(const std::string &name, std::string_view content, int *
   int err = 0;
   bool named = false;
   Descriptor kept;
-  if (!(gUnnamed && WriteUnnamed(t, content, temp, err, flush, kept))) {
+  struct stat written {};
+  struct stat *madeState = at.place ? &written : nullptr;
+  if (!(gUnnamed && WriteUnnamed(t, content, temp, err, flush, kept, madeState))) {
     if (err != 0) return fail(err);
-    if (!WriteNamed(t, content, temp, err, flush, kept)) return fail(err);
+    if (!WriteNamed(t, content, temp, err, flush, kept, madeState)) return fail(err);
     named = true;
   }
   if (::renameat(t.dir.fd, temp.c_str(), t.dir.fd, t.base.c_str()) != 0) {
     err = errno;
     ::unlinkat(t.dir.fd, temp.c_str(), 0);
     return fail(err);
+  }
+  // The file is in place: later saves go where this one went.
+  if (at.place) {
+    if (!at.place->Known()) KeepPlace(t, *at.place);
+    at.place->Remember(written);
   }
   // The folder is flushed (so the rename lasts) and, when it is to be, read
   // for stale temporaries. A folder the process may not read cannot be
@@ -387,6 +412,47 @@ bool SaveWritableFileAtomically(const std::string &name, std::string_view conten
 
 bool ReplaceRuntimeFile(const std::string &name, std::string_view content, int *error) {
   return ReplaceFileContent(name, content, error, nullptr, {false, false});
+}
+
+void TSavePlace::Clear() {
+  if (NamedFolder >= 0) ::close(NamedFolder);
+  if (Folder >= 0) ::close(Folder);
+  Folder = NamedFolder = -1;
+  Flushable = NamedFlushable = HasFile = false;
+  FolderText.clear();
+  NamedFolderText.clear();
+  Name.clear();
+}
+
+void TSavePlace::Remember(const struct stat &file) {
+  HasFile = true;
+  Device = file.st_dev;
+  Inode = file.st_ino;
+}
+
+bool SaveWritableFileAt(TSavePlace &place, const std::string &fileName, std::string_view content,
+                        const TReplaceCheck &check, int *error, std::string *link) {
+  TSaveAt at;
+  at.place = &place;
+  at.check = &check;
+  if (place.Known()) {
+    at.from = save::TStart{place.Folder, place.Flushable, place.FolderText};
+    at.name = &place.Name;
+  }
+  return ReplaceFileContent(fileName, content, error, link, {true, true}, at);
+}
+
+bool SaveWritableFileBeside(const TSavePlace &place, const std::string &fileName, std::string_view content,
+                            const TReplaceCheck &check, int *error, std::string *link) {
+  TSaveAt at;
+  at.check = &check;
+  const std::string name(BaseOf(fileName));
+  if (place.Known()) {
+    at.from = place.NamedFolder >= 0 ? save::TStart{place.NamedFolder, place.NamedFlushable, place.NamedFolderText}
+                                     : save::TStart{place.Folder, place.Flushable, place.FolderText};
+    at.name = &name;
+  }
+  return ReplaceFileContent(fileName, content, error, link, {true, true}, at);
 }
 
 }  // namespace zm

@@ -22,10 +22,12 @@
 // can be saved.
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include "base/Errors.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -120,6 +122,41 @@ std::string SaveRefusalText(int error, const std::string &fileName, const std::s
 // missing name then means a missing folder).
 EInOutError SaveError(int error, const std::string &fileName, const std::string &link, bool creating);
 
+// Where a file was found to be read, held so that its saves go there and
+// nowhere else, whatever the path's text, the current folder or the
+// descriptors name by then: the folder the path led to, open, and the
+// file's name in it; where a link at the name led into another folder, the
+// folder the name itself lies in as well (the files kept beside the file
+// go there); and which file is there (the one read, or the one a save
+// through the place wrote last). Unknown (no folder) where the path's
+// folder was not there.
+class TSavePlace {
+ public:
+  TSavePlace() = default;
+  TSavePlace(const TSavePlace &) = delete;
+  TSavePlace &operator=(const TSavePlace &) = delete;
+  ~TSavePlace() { Clear(); }
+  void Clear();
+  bool Known() const { return Folder >= 0; }
+  // Whether file is the one the place knows to be there.
+  bool Holds(const struct stat &file) const {
+    return HasFile && file.st_dev == Device && file.st_ino == Inode;
+  }
+  void Remember(const struct stat &file);
+
+  int Folder = -1;  // open for reading where the process may, else as a path
+  bool Flushable = false;
+  std::string FolderText;  // its path, for the messages
+  std::string Name;
+  int NamedFolder = -1;  // -1: the name lies in Folder
+  bool NamedFlushable = false;
+  std::string NamedFolderText;
+  bool HasFile = false;
+  dev_t Device = 0;
+  ino_t Inode = 0;
+  struct stat File {};  // the file's state when it was opened
+};
+
 // Opens for reading and writing, without waiting (a FIFO would wait for a
 // writer), the file that a save of fileName replaces, found the same way:
 // the same links followed by the same rules, so that what is read is what
@@ -128,8 +165,29 @@ EInOutError SaveError(int error, const std::string &fileName, const std::string 
 // removed), or any other
 // errno or error of a save (ForeignLink with *link, say; a folder answers
 // EISDIR); a name that leads to something else than a folder or a regular
-// file is opened all the same, for the caller to refuse.
-int OpenFileToReplace(const std::string &fileName, int *error, std::string *link);
+// file is opened all the same, for the caller to refuse. place (when
+// given) receives where the file was found, with its state, also where only
+// the name is missing; it stays unknown otherwise.
+int OpenFileToReplace(const std::string &fileName, int *error, std::string *link, TSavePlace *place = nullptr);
+
+// Asked before a save replaces an existing regular file that is not the one
+// its place knows (dirFd and name: where it lies; file: its state): 0 lets
+// the save replace it, anything else is the save's error.
+using TReplaceCheck = std::function<int(int dirFd, const std::string &name, const struct stat &file)>;
+
+// SaveWritableFileAtomically (below) of the file of place, where the place is
+// known: the name in the folder held open, whatever fileName (the path the
+// place was found by, for the messages) names by now; a folder removed since
+// fails with RemovedFolder, and nothing is written anywhere. Where the place
+// is unknown, fileName is found as any save finds it, and the place then
+// becomes known. A file at the name that the place does not know is
+// replaced only where check lets it. The place then knows the file written.
+bool SaveWritableFileAt(TSavePlace &place, const std::string &fileName, std::string_view content,
+                        const TReplaceCheck &check, int *error, std::string *link);
+// The same for another file beside the place's file (fileName's own name, in
+// the folder the place's name lies in); check is asked of any file there.
+bool SaveWritableFileBeside(const TSavePlace &place, const std::string &fileName, std::string_view content,
+                            const TReplaceCheck &check, int *error, std::string *link);
 
 // The same, but an existing file that the process may not write (a
 // read-only file, say) is refused with EACCES and left as it was, as opening

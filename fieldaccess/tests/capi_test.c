@@ -1773,15 +1773,38 @@ static void TestHostCheck(void) {
    * replaced while it ran (an upgrade, say) was no longer recognised by its
    * name, which the system then gives with " (deleted)", and was never
    * checked. The running program's name and version count. */
-  mkdir(Path("hostX"), 0755);
-  char *removed = MakeHost("hostX/ZemraKestrom.exe", "1.7.3.9");
-  char *argvX[] = {removed, (char *)libraryPath, "x", "4", NULL};
-  char *outX = NULL;
-  Run(argvX, NULL, &outX, NULL);
-  CHECK(outX && strstr(outX, "Your version is 1.7.3.9") && strstr(outX, "status -2\n"),
-        "a removed hub program is checked: \"%s\"", outX);
-  free(outX);
-  free(removed);
+  /* The hub is known by the name it was started under as well: one moved
+   * aside or whose name was removed while another keeps its file, and one
+   * started through a link of the hub's name, are all checked. */
+  static const struct {
+    const char *file, *link, *call;
+  } moved[] = {
+      {"ZemraKestrom.exe", NULL, "x"},    /* removed */
+      {"ZemraKestrom.exe", NULL, "m.old"}, /* moved aside */
+      {"ZemraKestrom.exe", NULL, "h.2"},   /* a second name keeps the file */
+      {"hub.bin", "ZemraKestrom.exe", "4"}, /* started through a link */
+  };
+  for (size_t i = 0; i < sizeof moved / sizeof *moved; ++i) {
+    char folder[64], name[128];
+    snprintf(folder, sizeof folder, "hostX%zu", i);
+    mkdir(Path(folder), 0755);
+    snprintf(name, sizeof name, "%s/%s", folder, moved[i].file);
+    char *file = MakeHost(name, "1.7.3.9");
+    char *started = file;
+    if (moved[i].link) {
+      snprintf(name, sizeof name, "%s/%s", folder, moved[i].link);
+      started = strdup(Path(name));
+      CHECK(symlink(moved[i].file, started) == 0, "link %s", started);
+    }
+    char *argvX[] = {started, (char *)libraryPath, (char *)moved[i].call, "4", NULL};
+    char *outX = NULL;
+    Run(argvX, NULL, &outX, NULL);
+    CHECK(outX && strstr(outX, "Your version is 1.7.3.9") && strstr(outX, "status -2\n"),
+          "hub %s after \"%s\" is checked: \"%s\"", started, moved[i].call, outX);
+    free(outX);
+    if (started != file) free(started);
+    free(file);
+  }
 
   /* Without a message handler the hub's message goes to standard error. */
   mkdir(Path("hostE"), 0755);

@@ -8,8 +8,10 @@
  *
  * A call is a command, "<command>[:<param>]" (printed "status <status>"), a
  * field set, "s<field>=<text>" through SetFieldPCharStr (printed "set"), a
- * new file-creation mask, "u<octal>", or "x", which removes the program's
- * own file (as an upgrade replaces it while it runs). A call that leaves an
+ * new file-creation mask, "u<octal>", "x", which removes the program's
+ * own file (as an upgrade replaces it while it runs), "m<suffix>", which
+ * moves it aside to its name with the suffix, or "h<suffix>", which gives it
+ * that second name and removes the first. A call that leaves an
  * error prints
  * "error[<text>]" after its line. Each message of the library is printed as
  * "message[<text>]" on standard output, unless ZM_HOST_NO_HANDLER is set,
@@ -52,8 +54,12 @@ int main(int argc, char **argv) {
       umask((mode_t)strtol(arg + 1, NULL, 8));
       continue;
     }
-    if (arg[0] == 'x') {
-      if (unlink(argv[0]) != 0) return 2;
+    if (arg[0] == 'x' || arg[0] == 'm' || arg[0] == 'h') {
+      char aside[4200];
+      snprintf(aside, sizeof aside, "%s%s", argv[0], arg + 1);
+      if (arg[0] == 'm' && rename(argv[0], aside) != 0) return 2;
+      if (arg[0] == 'h' && link(argv[0], aside) != 0) return 2;
+      if (arg[0] != 'm' && unlink(argv[0]) != 0) return 2;
       continue;
     }
     if (arg[0] == 's') {

@@ -55,13 +55,30 @@ bool InProc(int dirFd) {
   return ::fstatfs(dirFd, &fs) == 0 && fs.f_type == PROC_SUPER_MAGIC;
 }
 
-// Opens path with flags in one step where no link lies on it (ELOOP where
-// one does); -1 with errno as openat.
-int OpenWithoutLinks(const char *path, uint64_t flags) {
+// Opens path (relative to the folder open at dirFd) with flags in one step
+// where no link lies on it (ELOOP where one does); -1 with errno as openat.
+int OpenWithoutLinks(int dirFd, const char *path, uint64_t flags) {
   open_how how{};
   how.flags = flags;
   how.resolve = RESOLVE_NO_SYMLINKS;
-  return static_cast<int>(::syscall(SYS_openat2, AT_FDCWD, path, &how, sizeof how));
+  return static_cast<int>(::syscall(SYS_openat2, dirFd, path, &how, sizeof how));
+}
+
+// path as the messages show it: a relative one joined to the text of the
+// folder it starts in.
+std::string Shown(const TStart &from, std::string_view path) {
+  std::string shown(from.text);
+  if (shown.empty() || (!path.empty() && path.front() == '/')) return std::string(path);
+  if (shown.back() != '/') shown += '/';
+  return shown.append(path);
+}
+
+// Moves the descriptor of from into to (where to holds that very one
+// already, only from lets it go).
+void MoveInto(Descriptor &to, Descriptor &from) {
+  if (to.fd != from.fd) to.Reset(from.fd, from.borrowed);
+  from.fd = -1;
+  from.borrowed = false;
 }
 
 // The longest link text read: the kernel's own limit for a link is a page.
@@ -97,7 +114,8 @@ int ReadLink(int dirFd, const char *name, off_t size, std::string &target) {
 // With make, a folder missing on the way is made (with the usual mode less
 // the process's file-creation mask), as "mkdir -p" would, but by the same
 // walk and link rule: nothing is made through a link that is not followed.
-int WalkToFolder(std::string_view folder, Descriptor &dir, bool &readable, std::string &link, bool make) {
+int WalkToFolder(std::string_view folder, Descriptor &dir, bool &readable, std::string &link, bool make,
+                 const TStart &from) {
   std::vector<std::string> rest;  // the components still to go, the next one last
   auto push = [&rest](std::string_view path) {
     const size_t end = rest.size();
@@ -114,8 +132,8 @@ int WalkToFolder(std::string_view folder, Descriptor &dir, bool &readable, std::
   auto start = [&](std::string_view path) {
     if (here.fd >= 0) ::close(here.fd);
     const bool absolute = !path.empty() && path.front() == '/';
-    here.fd = ::open(absolute ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC);
-    walked = absolute ? "/" : "";
+    here.fd = ::openat(absolute ? AT_FDCWD : from.fd, absolute ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    walked = absolute ? "/" : std::string(from.text);
     return here.fd < 0 ? errno : 0;
   };
   if (const int err = start(folder)) return err;
@@ -172,7 +190,7 @@ int WalkToFolder(std::string_view folder, Descriptor &dir, bool &readable, std::
     if (::fstat(here.fd, &st) != 0) return errno;
     if (st.st_nlink == 0) return RemovedFolder;
   }
-  dir.fd = here.fd;
+  dir.Reset(here.fd);
   here.fd = -1;
   return 0;
 }
@@ -185,20 +203,26 @@ namespace {
 // kernel's own protection of shared folders, where it is on, looks only at
 // a link at the end of a path. 0, ForeignLink (the link in link) or the
 // errno.
-int OpenFolder(std::string_view folder, TTarget &t, std::string &link) {
-  if (t.dir.fd >= 0 && folder == t.folder) return 0;
-  if (t.dir.fd >= 0) ::close(t.dir.fd);
-  t.dir.fd = -1;
-  t.folder.assign(folder);
+// A folder that from holds open is taken as it is, without opening it again.
+int OpenFolder(std::string_view folder, TTarget &t, std::string &link, const TStart &from) {
+  if (folder == "." && from.fd != AT_FDCWD) {
+    t.dir.Reset(from.fd, true);
+    t.flushable = from.flushable;
+    t.folder.assign(from.text);
+    return 0;
+  }
+  t.dir.Reset();
+  t.folder = Shown(from, folder);
+  const std::string path(folder);
   for (const uint64_t flags : {O_RDONLY, O_PATH}) {
-    t.dir.fd = OpenWithoutLinks(t.folder.c_str(), flags | O_DIRECTORY | O_CLOEXEC);
+    t.dir.Reset(OpenWithoutLinks(from.fd, path.c_str(), flags | O_DIRECTORY | O_CLOEXEC));
     t.flushable = flags == O_RDONLY;
     if (t.dir.fd >= 0) return 0;
     if (errno != EACCES) break;
   }
   // Links on the way (or a path longer than the system opens in one step,
   // or a system without this call): the walk follows them or says why not.
-  return WalkToFolder(t.folder, t.dir, t.flushable, link);
+  return WalkToFolder(path, t.dir, t.flushable, link, false, from);
 }
 
 // A link under /proc at the file's name leads the kernel to an open file
@@ -225,14 +249,19 @@ int FollowProcLink(TTarget &t, std::string &target, struct stat &object) {
 }  // namespace
 
 // Linked folders on the way need no resolving: the temporary file and the
-// rename go through the same folder descriptor.
-int SaveTarget(const std::string &name, TTarget &t, std::string &link) {
+// rename go through the same folder descriptor. A link's relative text is
+// walked from the folder the link lies in, held open meanwhile.
+int SaveTarget(const std::string &name, TTarget &t, std::string &link, const TStart &from) {
   std::string linked;  // where the links met so far lead
   std::string_view path = name;
   std::string procLink;  // the last link under /proc met at the name,
   struct stat object {};  // and the file it leads to
+  TStart start = from;   // where path starts
+  Descriptor &hop = t.through;  // the folder of the last link followed after the first
+  bool hopFlushable = false;
+  std::string hopFolder;
   for (int links = 0;; ++links) {
-    if (const int err = OpenFolder(FolderView(path), t, link)) return err;
+    if (const int err = OpenFolder(FolderView(path), t, link, start)) return err;
     t.base = BaseOf(path);
     if (t.base.empty()) t.base = ".";  // a name ending in a slash names the folder itself
     t.found = ::fstatat(t.dir.fd, t.base.c_str(), &t.st, AT_SYMLINK_NOFOLLOW) == 0;
@@ -243,42 +272,133 @@ int SaveTarget(const std::string &name, TTarget &t, std::string &link) {
         link = procLink;
         return LinkElsewhere;
       }
+      // Nothing can be made in a folder that has been removed (one held
+      // open, or the current folder): said so, not as a missing name.
+      struct stat folder {};
+      if (!t.found && ::fstat(t.dir.fd, &folder) == 0 && folder.st_nlink == 0) return RemovedFolder;
       return 0;
     }
     if (links == MaxLinks) return ELOOP;
     if (const int err = MayFollow(t.dir.fd, t.st.st_uid)) {
-      link.assign(path);
+      link = Shown(start, path);
       return err;
     }
     std::string target;
     if (InProc(t.dir.fd)) {
       if (const int err = FollowProcLink(t, target, object)) {
-        if (err < 0) link.assign(path);  // (a refusal names the link)
+        if (err < 0) link = Shown(start, path);  // (a refusal names the link)
         return err;
       }
       if (target.empty()) return 0;  // no regular file: refused as what it is
-      procLink.assign(path);
+      procLink = Shown(start, path);
     } else {
       if (const int err = ReadLink(t.dir.fd, t.base.c_str(), t.st.st_size, target)) return err;
-      if (target.front() != '/') target = t.folder + "/" + target;
     }
+    // The folder the link lies in stays open: the name's own folder for the
+    // caller (the first link), else for the walk of the link's text.
+    Descriptor &keep = links == 0 ? t.named : hop;
+    bool &keptFlushable = links == 0 ? t.namedFlushable : hopFlushable;
+    std::string &keptFolder = links == 0 ? t.namedFolder : hopFolder;
+    MoveInto(keep, t.dir);
+    keptFlushable = t.flushable;
+    keptFolder = std::move(t.folder);
+    start = TStart{keep.fd, keptFlushable, keptFolder};
     linked = std::move(target);
     path = linked;
   }
 }
 
+
+namespace {
+
+// The descriptor fd of t, now the place's: taken from t's descriptor that
+// owns it (which keeps using it), else a copy.
+int TakeDescriptor(TTarget &t, int fd) {
+  for (Descriptor *d : {&t.dir, &t.named, &t.through})
+    if (d->fd == fd && !d->borrowed) {
+      d->borrowed = true;
+      return fd;
+    }
+  return ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+}
+
+}  // namespace
+
+void KeepPlace(TTarget &t, TSavePlace &place) {
+  place.Clear();
+  place.Folder = TakeDescriptor(t, t.dir.fd);
+  place.Flushable = t.flushable;
+  place.FolderText = t.folder;
+  place.Name = t.base;
+  if (t.named.fd >= 0 && t.named.fd != t.dir.fd) {
+    place.NamedFolder = TakeDescriptor(t, t.named.fd);
+    place.NamedFlushable = t.namedFlushable;
+    place.NamedFolderText = t.namedFolder;
+  }
+}
+
+namespace {
+
+constexpr int OpenFlags = O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+
+// The fast way to the file of a path without links: its folder in one
+// step, then the name in it. The descriptor (place filled), or -1 with
+// errno: ENOENT for a missing name (place filled) or folder, EISDIR;
+// anything else sends the caller the walk's way.
+int OpenInPlace(const std::string &fileName, TSavePlace &place) {
+  const std::string_view base = BaseOf(fileName);
+  if (base.empty() || base == "." || base == "..") {
+    errno = ELOOP;  // (the walk's way)
+    return -1;
+  }
+  const std::string folder(FolderView(fileName));
+  Descriptor dir;
+  bool flushable = false;
+  for (const uint64_t flags : {O_RDONLY, O_PATH}) {
+    dir.Reset(OpenWithoutLinks(AT_FDCWD, folder.c_str(), flags | O_DIRECTORY | O_CLOEXEC));
+    flushable = flags == O_RDONLY;
+    if (dir.fd >= 0 || errno != EACCES) break;
+  }
+  if (dir.fd < 0) return -1;
+  const std::string name(base);
+  const int fd = ::openat(dir.fd, name.c_str(), OpenFlags | O_NOFOLLOW);
+  if (fd < 0 && errno != ENOENT) return -1;
+  const int err = errno;
+  if (fd >= 0 && ::fstat(fd, &place.File) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  place.Folder = dir.Release();
+  place.Flushable = flushable;
+  place.FolderText = folder;
+  place.Name = name;
+  if (fd >= 0) place.Remember(place.File);
+  errno = err;
+  return fd;
+}
+
+}  // namespace
+
 }  // namespace save
 
-int OpenFileToReplace(const std::string &fileName, int *error, std::string *link) {
-  constexpr int Flags = O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+int OpenFileToReplace(const std::string &fileName, int *error, std::string *link, TSavePlace *place) {
+  constexpr int Flags = save::OpenFlags;
   auto fail = [error](int err) {
     if (error) *error = err;
     return -1;
   };
-  // A path without links opens in one step, as a save opens its folder.
-  const int fd = save::OpenWithoutLinks(fileName.c_str(), Flags);
-  if (fd >= 0) return fd;
-  if (errno == ENOENT || errno == EISDIR) return fail(errno);
+  if (place) {
+    place->Clear();
+    // A path without links opens its folder in one step, as a save does.
+    const int fd = save::OpenInPlace(fileName, *place);
+    if (fd >= 0) return fd;
+    if (errno == ENOENT || errno == EISDIR) return fail(errno);
+  } else {
+    // A path without links opens in one step, as a save opens its folder.
+    const int fd = save::OpenWithoutLinks(AT_FDCWD, fileName.c_str(), Flags);
+    if (fd >= 0) return fd;
+    if (errno == ENOENT || errno == EISDIR) return fail(errno);
+  }
   // Links on the way, a path longer than the system opens in one step, or a
   // failure that the walk meets again where it lies.
   save::TTarget t;
@@ -288,11 +408,23 @@ int OpenFileToReplace(const std::string &fileName, int *error, std::string *link
     if (link) *link = std::move(refused);
     return fail(err);
   }
-  if (!t.found) return fail(ENOENT);
-  if (S_ISDIR(t.st.st_mode)) return fail(EISDIR);
-  if (!S_ISREG(t.st.st_mode)) return fail(NotARegularFile);
-  const int opened = ::openat(t.dir.fd, t.base.c_str(), Flags | O_NOFOLLOW);
-  return opened >= 0 ? opened : fail(errno);
+  if (t.found && S_ISDIR(t.st.st_mode)) return fail(EISDIR);
+  if (t.found && !S_ISREG(t.st.st_mode)) return fail(NotARegularFile);
+  int opened = -1;
+  if (t.found) {
+    opened = ::openat(t.dir.fd, t.base.c_str(), Flags | O_NOFOLLOW);
+    if (opened < 0) return fail(errno);
+  }
+  if (place) {
+    if (opened >= 0 && ::fstat(opened, &place->File) != 0) {
+      const int err = errno;
+      ::close(opened);
+      return fail(err);
+    }
+    save::KeepPlace(t, *place);
+    if (opened >= 0) place->Remember(place->File);
+  }
+  return opened >= 0 ? opened : fail(ENOENT);
 }
 
 bool SaveFindsFile(const std::string &fileName) {

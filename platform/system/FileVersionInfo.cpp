@@ -5,6 +5,7 @@
 
 #include <dlfcn.h>
 #include <link.h>
+#include <sys/auxv.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -60,6 +61,13 @@ std::string GetModuleFileNameText(void *module) {
       name.resize(name.size() - Removed.size());
     return name;
   }
+}
+
+std::string GetStartedProgramName() {
+  // The system keeps the name the program was started under for the
+  // program's whole life, whatever becomes of its file.
+  const auto *name = reinterpret_cast<const char *>(::getauxval(AT_EXECFN));
+  return name ? std::string(name) : std::string();
 }
 
 }  // namespace zm

@@ -29,4 +29,9 @@ std::string GetFileVersionString(const std::string &fileName);
 // handle one returned by dlopen. Empty when it cannot be found.
 std::string GetModuleFileNameText(void *module = nullptr);
 
+// The name the running program was started under, as it was given to the
+// system when the program was started (a link's own name, say, or a name
+// the file has since lost); empty when the system does not tell.
+std::string GetStartedProgramName();
+
 }  // namespace zm
