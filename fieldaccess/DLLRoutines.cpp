@@ -1,6 +1,9 @@
 // The open return and the command function.
 #include "fieldaccess/DLLRoutines.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -188,8 +191,7 @@ bool ValidateAndWriteELS() {
   if (!ValidationVerdict()) return false;
   const TDIFormFileObject &ret = *gCurrentReturn;
   const std::string target = ELSFileName(ret.FileName);
-  if (target == ret.FileName)
-    throw Exception("The ELS file would replace the return's data file");
+  if (target == ret.FileName) throw Exception(kELSOverDataFile);
   const TELSLines &lines = CurrentELSLines();
   size_t size = 0;
   for (const std::string &line : lines) size += line.size() + 2;
@@ -201,7 +203,23 @@ bool ValidateAndWriteELS() {
     *out++ = '\r';
     *out++ = '\n';
   }
-  ReplaceFile(target, text);
+  // The ELS file goes beside the data file where the open found it, and
+  // never replaces the data file itself, whatever links lead there.
+  const TSavePlace *place = ret.DataPlace();
+  const TReplaceCheck notTheDataFile = [place, &ret](int, const std::string &, const struct stat &file) {
+    auto same = [&file](const struct stat &data) { return data.st_dev == file.st_dev && data.st_ino == file.st_ino; };
+    struct stat data {};
+    if (place && place->Known()) {
+      if (place->Holds(file)) return DataFileItself;
+      // (the data file that another process put at its name since)
+      if (::fstatat(place->Folder, place->Name.c_str(), &data, AT_SYMLINK_NOFOLLOW) == 0 && same(data))
+        return DataFileItself;
+      return 0;
+    }
+    return ::stat(ret.FileName.c_str(), &data) == 0 && same(data) ? DataFileItself : 0;
+  };
+  const TSavePlace unknown;  // (found by the name, as the data file was)
+  ReplaceFileBeside(place ? *place : unknown, target, text, notTheDataFile);
   return true;
 }
 

@@ -13,4 +13,13 @@ void ReplaceFile(const std::string &FileName, const std::string &Contents) {
   throw SaveError(err, FileName, link, true);
 }
 
+void ReplaceFileBeside(const TSavePlace &Place, const std::string &FileName, const std::string &Contents,
+                       const TReplaceCheck &Check) {
+  int err = 0;
+  std::string link;
+  if (SaveWritableFileBeside(Place, FileName, Contents, Check, &err, &link)) return;
+  if (err == DataFileItself) throw Exception(kELSOverDataFile);
+  throw SaveError(err, FileName, link, true);
+}
+
 }  // namespace zm

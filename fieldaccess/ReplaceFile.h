@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "platform/AtomicFile.h"
+
 namespace zm {
 
 // Raises EInOutError with the system's text when the file cannot be
@@ -16,5 +18,16 @@ namespace zm {
 // target is then left as it was and no temporary file remains. What the new
 // file keeps of the old one: see SaveWritableFileAtomically.
 void ReplaceFile(const std::string &FileName, const std::string &Contents);
+
+// What a check of ReplaceFileBeside answers for the data file itself (the
+// call then raises kELSOverDataFile).
+inline constexpr int DataFileItself = -101;
+inline constexpr const char *kELSOverDataFile = "The ELS file would replace the return's data file";
+
+// The same for a file kept beside the data file found at Place (in the
+// folder the data file's name lies in, whatever FileName names by now; see
+// SaveWritableFileBeside); Check is asked of a file already there.
+void ReplaceFileBeside(const TSavePlace &Place, const std::string &FileName, const std::string &Contents,
+                       const TReplaceCheck &Check);
 
 }  // namespace zm

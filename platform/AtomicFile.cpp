@@ -120,6 +120,8 @@ void RemoveStaleTemporaries(int dirFd) {
   const std::string space = Hex8(ProcessSpace());
   const size_t spaceAt = TempHead.size() + 9, ownerAt = spaceAt + 9;
   const pid_t self = Self();
+  // (A folder held open for later saves has been read before.)
+  if (::lseek(dirFd, 0, SEEK_SET) != 0) return;
   alignas(8) char buffer[16384];
   for (;;) {
     const long n = ::syscall(SYS_getdents64, dirFd, buffer, sizeof buffer);

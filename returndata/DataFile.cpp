@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include "platform/AtomicFile.h"
 #include "base/Errors.h"
@@ -32,18 +33,20 @@ namespace {
 // refuses anything but a regular file; the file's size into Size. -1 where
 // nothing is there (the name, or a folder on its way, does not exist) or a
 // folder is: no data file. Any other failure raises its error.
-int OpenRegular(const std::string &Path, size_t &Size) {
+int OpenRegular(const std::string &Path, size_t &Size, TSavePlace &Place) {
   FileHandle f;
   int err = 0;
   std::string link;
-  f.fd = OpenFileToReplace(Path, &err, &link);
+  f.fd = OpenFileToReplace(Path, &err, &link, &Place);
   if (f.fd < 0) {
     if (err == ENOENT || err == EISDIR) return -1;
     throw SaveError(err, Path, link, false);
   }
-  struct stat st;
-  if (::fstat(f.fd, &st) != 0) throw IOError(errno);
-  if (!S_ISREG(st.st_mode)) throw EInOutError::NotRegular(Path);
+  const struct stat &st = Place.File;
+  if (!S_ISREG(st.st_mode)) {
+    Place.Clear();
+    throw EInOutError::NotRegular(Path);
+  }
   Size = static_cast<size_t>(st.st_size);
   const int fd = f.fd;
   f.fd = -1;
@@ -76,10 +79,10 @@ void ReadAll(const FileHandle &f, size_t Size, TDataFile &file) {
 
 }  // namespace
 
-std::unique_ptr<TDataFile> TDataFile::OpenIfExists(const std::string &Path) {
+std::unique_ptr<TDataFile> TDataFile::OpenIfExists(const std::string &Path, TSavePlace &Place) {
   FileHandle f;
   size_t size = 0;
-  f.fd = OpenRegular(Path, size);
+  f.fd = OpenRegular(Path, size, Place);
   if (f.fd < 0) return nullptr;
   auto file = std::make_unique<TDataFile>();
   ReadAll(f, size, *file);
@@ -91,11 +94,44 @@ void TDataFile::ReadBeyondEnd() {
   throw EInOutError(38, "Read beyond end of file");
 }
 
-void TDataFile::Commit(const std::string &Path) const {
-  // The old file is replaced only where it could have been written over.
+namespace {
+
+// The refusal of a file at the name that is not a data file of the form.
+constexpr int OtherForm = -100;
+
+// Whether the file name in the folder open at dirFd begins with Signature,
+// as a data file of the form does: 0, OtherForm, or the errno of the read.
+int CheckSignature(int dirFd, const std::string &name, const std::string &Signature) {
+  FileHandle f;
+  f.fd = ::openat(dirFd, name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+  if (f.fd < 0) return errno;
+  std::string head(Signature.size(), '\0');
+  size_t have = 0;
+  while (have < head.size()) {
+    const ssize_t n = ::read(f.fd, head.data() + have, head.size() - have);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno;
+    if (n == 0) return OtherForm;  // shorter than a signature
+    have += static_cast<size_t>(n);
+  }
+  // Read as a load reads it: up to its first zero byte.
+  head.resize(::strnlen(head.data(), head.size()));
+  return head == Signature ? 0 : OtherForm;
+}
+
+}  // namespace
+
+void TDataFile::Commit(const std::string &Path, TSavePlace &Place, const std::string &Signature) const {
+  // The old file is replaced only where it could have been written over; a
+  // file at the name that is not the one read or last written here only
+  // where it is a data file of this form.
   int err = 0;
   std::string link;
-  if (SaveWritableFileAtomically(Path, Bytes, &err, &link)) return;
+  const TReplaceCheck check = [&Signature](int dirFd, const std::string &name, const struct stat &) {
+    return CheckSignature(dirFd, name, Signature);
+  };
+  if (SaveWritableFileAt(Place, Path, Bytes, check, &err, &link)) return;
+  if (err == OtherForm) throw EInOutError(5, "The data file was written for another form; the return cannot be saved over it");
   if (err == EISDIR) throw EInOutError(5, Path + " is a folder, not a data file");
   throw SaveError(err, Path, link, true);
 }

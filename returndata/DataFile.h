@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/AtomicFile.h"
+
 namespace zm {
 
 class TDataFile {
@@ -24,8 +26,9 @@ class TDataFile {
   // regular file" at once for a FIFO or a device, "Too many levels of
   // symbolic links" for a loop, "Path not found" through a file that is no
   // folder, "File name too long", and a save's refusal of a link with the
-  // save's own text.
-  static std::unique_ptr<TDataFile> OpenIfExists(const std::string &Path);
+  // save's own text. Place receives where the file was found (see
+  // TSavePlace), for the saves.
+  static std::unique_ptr<TDataFile> OpenIfExists(const std::string &Path, TSavePlace &Place);
   // An empty file to be assembled in memory.
   TDataFile() = default;
 
@@ -77,8 +80,15 @@ class TDataFile {
   // with "<Path> has user attributes that this user may not read; saving it
   // would drop them", a folder with "<Path> is a folder, not a data file"
   // and a FIFO, a socket or a device with "<Path> is not a regular file".
-  // (See SaveWritableFileAtomically.)
-  void Commit(const std::string &Path) const;
+  // The file is written where Place says (where it was read, or last
+  // written), whatever Path names by now, and Place then knows the file
+  // written; "<Path> lies in a folder that has been removed; nothing is
+  // saved there" where that folder is gone. A file at the name that is not
+  // the one read or last written there is replaced only where it begins with
+  // Signature; another form's is refused with "The data file was written
+  // for another form; the return cannot be saved over it".
+  // (See SaveWritableFileAt.)
+  void Commit(const std::string &Path, TSavePlace &Place, const std::string &Signature) const;
 
   std::string Bytes;
   size_t Position = 0;

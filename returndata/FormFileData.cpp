@@ -255,7 +255,11 @@ bool TFormFileObject::SaveToFile() {
   WriteHeader();
   WriteEntries(Fields, fieldsSize, -1, -1);
   WriteWorksheets();
-  DataFile->Commit(FileName);
+  if (PlaceFor != FileName) {  // another file than the one read: found by its name
+    Place.Clear();
+    PlaceFor = FileName;
+  }
+  DataFile->Commit(FileName, Place, Signature);
   return true;
 }
 
@@ -341,7 +345,8 @@ bool TFormFileObject::LoadFromFile() {
   // Until the whole file is read the store holds only part of the return.
   IncompleteLoad = true;
   DataFileScope scope{DataFile};
-  DataFile = TDataFile::OpenIfExists(FileName);
+  PlaceFor = FileName;
+  DataFile = TDataFile::OpenIfExists(FileName, Place);
   if (!DataFile) {
     IncompleteLoad = false;
     return true;

@@ -25,6 +25,7 @@
 #include "returndata/ELSLines.h"
 #include "base/Errors.h"
 #include "returndata/FieldList.h"
+#include "platform/AtomicFile.h"
 
 namespace zm {
 
@@ -203,6 +204,9 @@ class TFormFileObject : public TBaseFormFileObject {
   void AppendContentKey(std::string &Key) const;
   // Whether the last load read a data file of another form's signature.
   bool ReadForeignFile() const { return ForeignLoad; }
+  // Where the data file of FileName was found by the last load or written
+  // by the last save; null where FileName has changed since.
+  const TSavePlace *DataPlace() const { return PlaceFor == FileName ? &Place : nullptr; }
 
   void SetFieldValue(int32_t FieldNo, const std::string &Value) override;
   void SetFieldYes(int32_t FieldNo) override;
@@ -253,6 +257,10 @@ class TFormFileObject : public TBaseFormFileObject {
   void ReadWorksheetBlock();
   bool IncompleteLoad = false;  // the last load failed part way
   bool ForeignLoad = false;     // the last load read another form's signature
+  // Where the data file of FileName (PlaceFor) was read or last saved: the
+  // saves go there, whatever that name's text leads to by then.
+  TSavePlace Place;
+  std::string PlaceFor;
 };
 
 }  // namespace zm

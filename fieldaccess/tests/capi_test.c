@@ -1113,12 +1113,15 @@ static void TestAnotherUsersLinkInASharedFolder(void) {
    * kernel looks only at a link at the end of a path. Both are refused with
    * the text that names the link, with the kernel's protection on and off:
    * by command 1 (which answered 0, where the kernel followed the link, or
-   * opened an empty return, where it did not), and by commands 3 and 5 of a
-   * return opened while the link was still root's. */
+   * opened an empty return, where it did not). A return opened while the
+   * link was still root's is saved where it was read, by commands 3 and 5,
+   * also after C has made the link lead to C's own folder. */
   char folderLink[4200];
   snprintf(folderLink, sizeof folderLink, "%s/d", pub);
   mkdir(Path("real"), 0755);
   mkdir(Path("real/sub"), 0755);
+  mkdir(Path("cs"), 0777);
+  mkdir(Path("cs/sub"), 0777);
   CHECK(symlink("../real", folderLink) == 0 && lchown(folderLink, UserC.uid, UserC.gid) == 0, "C's folder link");
   snprintf(text, sizeof text, "%s is a link that another user put in a shared folder; it is not followed",
            folderLink);
@@ -1142,15 +1145,27 @@ static void TestAnotherUsersLinkInASharedFolder(void) {
       LAST_ERROR_IS(text);
       CHECK(lchown(folderLink, 0, 0) == 0, "the link made root's");
       CHECK(L.zmDoCommand(ZM_CMD_OPEN, via, 0) == ZM_OK, "open %s through root's link", via);
-      CHECK(lchown(folderLink, UserC.uid, UserC.gid) == 0, "the link made C's again");
+      CHECK(unlink(folderLink) == 0 && symlink("../cs", folderLink) == 0 &&
+                lchown(folderLink, UserC.uid, UserC.gid) == 0,
+            "the link made C's again, to C's folder");
       L.SetFieldPCharStr(18, "changed");
-      CHECK(L.zmDoCommand(ZM_CMD_WRITE_ELS, NULL, 0) == ZM_ERROR, "command 3 through %s, setting %c", via, *s);
-      LAST_ERROR_IS(text);
-      CHECK(L.zmDoCommand(ZM_CMD_SAVE, NULL, 0) == ZM_ERROR, "command 5 through %s, setting %c", via, *s);
-      LAST_ERROR_IS(text);
+      CHECK(L.zmDoCommand(ZM_CMD_WRITE_ELS, NULL, 0) == ZM_OK, "command 3 through %s, setting %c", via, *s);
+      CHECK(L.zmDoCommand(ZM_CMD_SAVE, NULL, 0) == ZM_OK, "command 5 through %s, setting %c", via, *s);
       L.zmDoCommand(ZM_CMD_CLOSE, NULL, 0);
-      CHECK(Holds(realEls, "root's", 6), "root's ELS file stays, %s, setting %c", via, *s);
-      CHECK(Holds(realData, old, before), "root's return stays, %s, setting %c", via, *s);
+      CHECK(!Holds(realEls, "root's", 6), "root's ELS file written, %s, setting %c", via, *s);
+      CHECK(L.zmDoCommand(ZM_CMD_OPEN, realData, 0) == ZM_OK && strcmp(L.GetFieldPCharStr(18), "changed") == 0,
+            "root's return saved where it was read, %s, setting %c", via, *s);
+      L.zmDoCommand(ZM_CMD_CLOSE, NULL, 0);
+      char cs[4200];
+      snprintf(cs, sizeof cs, "%s%s/r.FRM", Path("cs"), Below[b]);
+      CHECK(!Exists(cs), "nothing in C's folder, %s, setting %c", via, *s);
+      snprintf(cs, sizeof cs, "%s%s/r.ELS", Path("cs"), Below[b]);
+      CHECK(!Exists(cs), "no ELS file in C's folder, %s, setting %c", via, *s);
+      CHECK(unlink(folderLink) == 0 && symlink("../real", folderLink) == 0 &&
+                lchown(folderLink, UserC.uid, UserC.gid) == 0,
+            "C's link to root's folder again");
+      WriteValidReturn(realData, 1);
+      WriteFile(realEls, "root's", 6);
       if (fd < 0) break;
     }
     free(old);

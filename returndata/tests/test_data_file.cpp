@@ -391,7 +391,9 @@ TEST_F(DataFile, ValuesBeyondTheFileLimitsAreRefusedAndTheOldFileStays) {
     }
     EXPECT_EQ(ReadBytes(path), old) << c.name;
   }
-  // Within the limits, and markers only where no reader peeks for them.
+  // Within the limits, and markers only where no reader peeks for them (a
+  // form of its own, which replaces no other form's file).
+  std::filesystem::remove(path);
   auto form = Form(std::string(101, 's'));
   form->SetFieldValue(0, std::string(65535, 'a'));
   form->GetMultiValue(1).Add(ffText);
