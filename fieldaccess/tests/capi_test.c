@@ -1422,6 +1422,115 @@ static const char *SetUpMissing(Route *r, int variant) {
   return NULL;
 }
 
+/* Two folders, one holding the stored return and two another client's;
+ * the return is opened in one, by a relative path (variant 0), through
+ * /proc/self/cwd (1) or through a descriptor of it (2), and the current
+ * folder (the descriptor) is then changed to the other's before the save. */
+static const char *SetUpMoved(Route *r, int variant) {
+  char one[4200], two[4200];
+  snprintf(one, sizeof one, "%s/one", r->dir);
+  snprintf(two, sizeof two, "%s/two", r->dir);
+  mkdir(one, 0755);
+  mkdir(two, 0755);
+  r->saved = OpenFolder(one);
+  r->keep = OpenFolder(two);
+  WriteMarked(At(r->saved, "r.FRM"), "stored");
+  WriteMarked(At(r->keep, "r.FRM"), "other's");
+  r->back = open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+  CHECK(fchdir(r->saved) == 0, "into the first folder");
+  static const char *const paths[] = {"r.FRM", "/proc/self/cwd/r.FRM"};
+  if (variant < 2) {
+    snprintf(r->path, sizeof r->path, "%s", paths[variant]);
+  } else {
+    r->held = open("r.FRM", O_RDONLY | O_CLOEXEC);
+    snprintf(r->path, sizeof r->path, "/proc/self/fd/%d", r->held);
+  }
+  return NULL;
+}
+
+static void MoveAway(Route *r, int variant) {
+  if (variant < 2) {
+    CHECK(fchdir(r->keep) == 0, "into the other folder");
+    return;
+  }
+  const int other = open(At(r->keep, "r.FRM"), O_RDONLY | O_CLOEXEC);
+  CHECK(other >= 0 && dup3(other, r->held, O_CLOEXEC) == r->held, "the descriptor reused");
+  close(other);
+}
+
+/* The stored return in the row's folder; before the save another file
+ * takes its name (renamed over it): another form's data file (variant 0) or
+ * another return of this form (1). */
+static const char *SetUpArrival(Route *r, int variant) {
+  (void)variant;
+  snprintf(r->path, sizeof r->path, "%s/r.FRM", r->dir);
+  WriteMarked(r->path, "stored");
+  return NULL;
+}
+
+static void Arrive(Route *r, int variant) {
+  char arriving[4200];
+  snprintf(arriving, sizeof arriving, "%s/arriving", r->dir);
+  if (variant == 0) {
+    static ZmBytes other;
+    other.len = strlen(signature);
+    memset(other.data, 'O', other.len); /* another form's signature of the same length */
+    ZmPutText(&other, "theirs");
+    WriteFile(arriving, other.data, other.len);
+  } else {
+    WriteMarked(arriving, "arrived");
+  }
+  CHECK(rename(arriving, r->path) == 0, "another file at the return's name");
+  if (variant == 0)
+    r->keep = OpenFolder(r->dir);
+  else
+    r->saved = OpenFolder(r->dir);
+}
+
+/* The stored return with a link at its ELS name that leads to it. */
+static const char *SetUpELSLink(Route *r, int variant) {
+  (void)variant;
+  char els[4200];
+  snprintf(r->path, sizeof r->path, "%s/r.FRM", r->dir);
+  snprintf(els, sizeof els, "%s/r.ELS", r->dir);
+  WriteMarked(r->path, "stored");
+  CHECK(symlink("r.FRM", els) == 0, "the link at the ELS name");
+  r->keep = OpenFolder(r->dir);
+  return NULL;
+}
+
+/* The return's folder work in a shared sticky folder, opened by its full
+ * path (variant 0) or, as the current folder, by a relative one (1). */
+static const char *SetUpRemade(Route *r, int variant) {
+  char work[4200];
+  snprintf(work, sizeof work, "%s/work", r->dir);
+  chmod(r->dir, 01777);
+  mkdir(work, 0700);
+  snprintf(r->path, sizeof r->path, "%s/r.FRM", work);
+  WriteMarked(r->path, "stored");
+  chmod(r->path, 0600);
+  if (variant == 1) {
+    r->back = open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    CHECK(chdir(work) == 0, "into the return's folder");
+    snprintf(r->path, sizeof r->path, "r.FRM");
+  }
+  return NULL;
+}
+
+/* The folder removed, and another of its name made (another user's, where
+ * root runs). */
+static void Remake(Route *r, int variant) {
+  (void)variant;
+  char work[4200];
+  snprintf(work, sizeof work, "%s/work", r->dir);
+  char data[4300];
+  snprintf(data, sizeof data, "%s/r.FRM", work);
+  CHECK(unlink(data) == 0 && rmdir(work) == 0 && mkdir(work, 0777) == 0, "the folder made again");
+  chmod(work, 0777);
+  if (geteuid() == 0) chown(work, UserC.uid, UserC.gid);
+  r->keep = OpenFolder(work);
+}
+
 /* What commands 1 and 5 answered. */
 typedef struct {
   int32_t open, save;
@@ -1467,6 +1576,8 @@ typedef struct {
   int32_t save;
   const char *saveText;
   const char *mark; /* field 19 of the return read; NULL: a new return */
+  void (*between)(Route *r, int variant); /* what happens after the open (in-process rows), or NULL */
+  int command;                            /* the save's command: 5 (0), or 3 */
 } RouteRow;
 
 /* Runs row once in a folder of its own (number), in this process or as user
@@ -1483,7 +1594,7 @@ static const char *RunRoute(const RouteRow *row, int as, const char *setting, in
   snprintf(what, sizeof what, "%s (%s%s)", row->name, as == AsUserA ? "as user A" : "in-process", setting);
   if (!skipped) {
     size_t keptSize = 0;
-    char *kept = r.keep >= 0 ? Contents(r.keep, &keptSize) : NULL;
+    char *kept = r.keep >= 0 && !row->between ? Contents(r.keep, &keptSize) : NULL;
     Answers a = {INT32_MIN, INT32_MIN, "", ""};
     if (as == AsUserA) {
       char calls[4800], setError[256];
@@ -1502,14 +1613,18 @@ static const char *RunRoute(const RouteRow *row, int as, const char *setting, in
         CHECK(row->mark ? strcmp(L.GetFieldPCharStr(19), row->mark) == 0 : L.IsNULL(3),
               "%s: the return read holds \"%s\" in field 19", what, L.GetFieldPCharStr(19));
       L.SetFieldPCharStr(18, "routed");
-      a.save = L.zmDoCommand(ZM_CMD_SAVE, NULL, 0);
+      if (row->between) {
+        row->between(&r, row->variant);
+        if (r.keep >= 0) kept = Contents(r.keep, &keptSize);
+      }
+      a.save = L.zmDoCommand(row->command ? row->command : ZM_CMD_SAVE, NULL, 0);
       snprintf(a.saveError, sizeof a.saveError, "%s", L.zmGetLastError());
       L.zmDoCommand(ZM_CMD_CLOSE, NULL, 0);
     }
     CHECK(a.open == row->open && Says(a.openError, row->openText, r.named), "%s: command 1 answered %d \"%s\"",
           what, a.open, a.openError);
-    CHECK(a.save == row->save && Says(a.saveError, row->saveText, r.named), "%s: command 5 answered %d \"%s\"",
-          what, a.save, a.saveError);
+    CHECK(a.save == row->save && Says(a.saveError, row->saveText, r.named), "%s: command %d answered %d \"%s\"",
+          what, row->command ? row->command : ZM_CMD_SAVE, a.save, a.saveError);
     if (kept) {
       size_t n = 0;
       char *now = Contents(r.keep, &n);
@@ -1554,28 +1669,52 @@ static void TestOpenAndSaveRoutes(void) {
   enum { LinkRuns = InProcess | AsUserA | BothSettings | NeedsRoot };
   static const RouteRow rows[] = {
       {"a return deeper than the system opens in one step", SetUpDeep, 0, InProcess, ZM_OK, "", ZM_OK, "",
-       "stored"},
+       "stored", NULL, 0},
       {"another user's link at the name in a shared folder", SetUpSharedLink, 0, LinkRuns, ZM_ERROR, FOREIGN_LINK,
-       ZM_ERROR, NOT_READ, NULL},
+       ZM_ERROR, NOT_READ, NULL, NULL, 0},
       {"another user's link to a folder in a shared folder", SetUpSharedLink, 1, LinkRuns, ZM_ERROR, FOREIGN_LINK,
-       ZM_ERROR, NOT_READ, NULL},
-      {"the shared folder's owner's link", SetUpSharedLink, 2, LinkRuns, ZM_OK, "", ZM_OK, "", "stored"},
+       ZM_ERROR, NOT_READ, NULL, NULL, 0},
+      {"the shared folder's owner's link", SetUpSharedLink, 2, LinkRuns, ZM_OK, "", ZM_OK, "", "stored", NULL, 0},
       {"a removed current folder, another folder under the name its link shows", SetUpRemovedFolder, 0, InProcess,
-       ZM_OK, "", ZM_ERROR, REMOVED_FOLDER, NULL},
+       ZM_OK, "", ZM_ERROR, REMOVED_FOLDER, NULL, NULL, 0},
       {"the descriptor of a removed file", SetUpRemovedFile, 0, InProcess, ZM_ERROR, REMOVED_FILE, ZM_ERROR,
-       NOT_READ, NULL},
+       NOT_READ, NULL, NULL, 0},
       {"a file in another mount namespace", SetUpOtherNamespace, 0, InProcess | NeedsRoot, ZM_OK, "", ZM_OK, "",
-       "theirs"},
+       "theirs", NULL, 0},
       {"another mount namespace's descriptor of its file", SetUpOtherNamespace, 1, InProcess | NeedsRoot, ZM_ERROR,
-       LINK_ELSEWHERE, ZM_ERROR, NOT_READ, NULL},
+       LINK_ELSEWHERE, ZM_ERROR, NOT_READ, NULL, NULL, 0},
       {"the current folder below one the user may not search", SetUpBelowLocked, 0, AsUserA | NeedsRoot, ZM_OK, "",
-       ZM_OK, "", "stored"},
-      {"a current folder deeper than the system names", SetUpDeep, 1, InProcess, ZM_OK, "", ZM_OK, "", "stored"},
-      {"a missing file", SetUpMissing, 0, InProcess, ZM_OK, "", ZM_OK, "", NULL},
-      {"a file in a missing folder", SetUpMissing, 1, InProcess, ZM_OK, "", ZM_ERROR, "Path not found", NULL},
+       ZM_OK, "", "stored", NULL, 0},
+      {"a current folder deeper than the system names", SetUpDeep, 1, InProcess, ZM_OK, "", ZM_OK, "", "stored", NULL, 0},
+      {"a missing file", SetUpMissing, 0, InProcess, ZM_OK, "", ZM_OK, "", NULL, NULL, 0},
+      {"a file in a missing folder", SetUpMissing, 1, InProcess, ZM_OK, "", ZM_ERROR, "Path not found", NULL, NULL, 0},
       {"a path through a file", SetUpMissing, 2, InProcess, ZM_ERROR, "Path not found", ZM_ERROR, NOT_READ,
-       NULL},
-      {"a name too long", SetUpMissing, 3, InProcess, ZM_ERROR, "File name too long", ZM_ERROR, NOT_READ, NULL},
+       NULL, NULL, 0},
+      {"a name too long", SetUpMissing, 3, InProcess, ZM_ERROR, "File name too long", ZM_ERROR, NOT_READ, NULL, NULL, 0},
+      /* Found by outside testing: the save found the file again by the
+       * path's text, so it replaced whatever that named by then: another
+       * client's return after the current folder or the descriptor changed,
+       * another form's file renamed over the return, the return itself
+       * through a link at the ELS name, a folder another user made again
+       * under the removed one's name. The save goes where the open went;
+       * a file there that is not the one read is replaced only where it is
+       * a return of this form; the ELS file never replaces the data file. */
+      {"a relative path, the current folder changed before the save", SetUpMoved, 0, InProcess, ZM_OK, "", ZM_OK,
+       "", "stored", MoveAway, 0},
+      {"/proc/self/cwd, the current folder changed before the save", SetUpMoved, 1, InProcess, ZM_OK, "", ZM_OK, "",
+       "stored", MoveAway, 0},
+      {"/proc/self/fd/N, the descriptor reused before the save", SetUpMoved, 2, InProcess, ZM_OK, "", ZM_OK, "",
+       "stored", MoveAway, 0},
+      {"another form's file renamed over the return", SetUpArrival, 0, InProcess, ZM_OK, "", ZM_ERROR,
+       "The data file was written for another form; the return cannot be saved over it", "stored", Arrive, 0},
+      {"another return of this form renamed over the return", SetUpArrival, 1, InProcess, ZM_OK, "", ZM_OK, "",
+       "stored", Arrive, 0},
+      {"a link at the ELS name to the data file", SetUpELSLink, 0, InProcess, ZM_OK, "", ZM_ERROR,
+       "The ELS file would replace the return's data file", "stored", NULL, ZM_CMD_WRITE_ELS},
+      {"the folder removed and made again by another user", SetUpRemade, 0, InProcess, ZM_OK, "", ZM_ERROR,
+       REMOVED_FOLDER, "stored", Remake, 0},
+      {"the current folder removed and made again by another user", SetUpRemade, 1, InProcess, ZM_OK, "",
+       ZM_ERROR, REMOVED_FOLDER, "stored", Remake, 0},
   };
   const int root = geteuid() == 0;
   mkdir(Path("routes"), 0755);
