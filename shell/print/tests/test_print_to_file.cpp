@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <shapefil.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -259,6 +260,54 @@ TEST_F(PrintToFileTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo) {
   EXPECT_EQ(Dialogs.Shown[0].Kind, TDialogKind::Confirmation);
   EXPECT_EQ(Dialogs.Shown[0].Buttons, (std::vector<TDialogButton>{TDialogButton::Yes, TDialogButton::No}));
   EXPECT_EQ(test::TTestHome::ReadFile(QFile::encodeName(target).toStdString()).substr(0, 6), "{\\rtf1");
+}
+
+// Another user's link in a shared sticky folder on the way to the job's or
+// the client's folder: nothing is made where it leads, and the user is told
+// why, in the words of the export's own refusal; an ordinary failure keeps
+// its own words.
+TEST_F(PrintToFileTest, ADocumentFolderBehindAnotherUsersLinkInASharedFolderIsNotMade) {
+  WriteJobTables();
+  const std::string documents = Home.DataDir() + "/Documents", clients = documents + "/Clients",
+                    elsewhere = Home.Root() + "/elsewhere";
+  ASSERT_EQ(::mkdir(documents.c_str(), 0755), 0);
+  ASSERT_EQ(::chmod(documents.c_str(), 01777), 0);
+  ASSERT_EQ(::mkdir(elsewhere.c_str(), 0755), 0);
+  const std::string refusal = clients + " is a link that another user put in a shared folder; it is not followed";
+  const struct {
+    const char *Destination;  // the radio's object name
+    bool Link;                // Clients is another user's link (else a file)
+    std::string Message;
+  } cases[] = {
+      {"rbtnJobDocumentManagerFolder", true, refusal},
+      {"rbtnClientDocumentManagerFolder", true, refusal},
+      {"rbtnJobDocumentManagerFolder", false, "Job's Document Manager folder cannot be accessed."},
+  };
+  bool skipped = false;
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Destination);
+    if (c.Link && ::geteuid() != 0) {
+      skipped = true;
+      continue;
+    }
+    std::filesystem::remove(clients);
+    if (c.Link) {
+      ASSERT_EQ(::symlink(elsewhere.c_str(), clients.c_str()), 0);
+      ASSERT_EQ(::lchown(clients.c_str(), 60001, 60001), 0);
+    } else {
+      test::TTestHome::WriteFile(clients, "a file");
+    }
+    Dialogs.Shown.clear();
+    PrintToFile([&](TfmPrintToFile &d) {
+      d.findChild<QRadioButton *>(c.Destination)->click();
+      d.btnOK->click();
+      EXPECT_TRUE(d.isVisible());
+    });
+    ASSERT_EQ(Messages(), std::vector<std::string>{c.Message});
+    EXPECT_EQ(Dialogs.Shown[0].Kind, TDialogKind::Error);
+    EXPECT_TRUE(std::filesystem::is_empty(elsewhere));
+  }
+  if (skipped) GTEST_SKIP() << "the cases of another user's link need the superuser";
 }
 
 TEST_F(PrintToFileTest, AFailedExportShowsItsReasonAndLeavesNoFile) {
