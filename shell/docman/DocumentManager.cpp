@@ -1,8 +1,6 @@
 #include "shell/docman/DocumentManager.h"
 
-#include <filesystem>
-#include <system_error>
-
+#include "platform/AtomicFile.h"
 #include "shell/docman/DbfTable.h"
 
 namespace zm {
@@ -65,10 +63,10 @@ TdmDocumentManager::TJobFolders TdmDocumentManager::GetJobFolders(const std::str
 }
 
 bool TdmDocumentManager::ForceFolder(const std::string &folder) {
-  if (folder.empty()) return false;
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  return std::filesystem::is_directory(folder, error);
+  std::string link;
+  const int error = MakeFolderForSaves(folder, &link);
+  if (error < 0) throw SaveError(error, folder, link, false);
+  return error == 0;
 }
 
 }  // namespace zm

@@ -54,8 +54,13 @@ class TdmDocumentManager {
   // lead out of the data folder.
   static bool IsFolderName(const std::string &id);
 
-  // Makes the folder with every missing parent; true when it exists
-  // afterwards.
+  // Makes the folder with every missing parent, walked as a save walks to
+  // its folder (MakeFolderForSaves), so that the folder made is the one the
+  // export then writes into: true when it exists afterwards, false where it
+  // cannot be made (or folder is empty). A link on the way that a save
+  // refuses (another user's link in a shared sticky folder, say) has
+  // nothing made through it and raises EInOutError with the save's own
+  // text for it.
   static bool ForceFolder(const std::string &folder);
 
  private:

@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "platform/AtomicFile.h"
 #include "platform/Dialogs.h"
 #include "platform/IniFile.h"
 #include "platform/SpecialFolders.h"
@@ -341,6 +342,10 @@ bool TfmPrintToFile::FormCloseQuery() {
     if (!SelectedDeviceClass()) return ShowCheckFailure("Please select a file type."), false;
     if (ebFileName->text().trimmed().isEmpty()) return ShowCheckFailure("Please enter a file name."), false;
     const QRadioButton *destination = SelectedDestination();
+    // The folders are made, and the target is looked for, the way the export
+    // reaches them: component by component (so a path of any length), and
+    // through links only where the export follows them. A link the export
+    // refuses raises its refusal, shown below.
     if (destination == rbtnClientDocumentManagerFolder &&
         (ClientDocumentManagerFolder.isEmpty() ||
          !TdmDocumentManager::ForceFolder(QFile::encodeName(ClientDocumentManagerFolder).toStdString())))
@@ -352,10 +357,10 @@ bool TfmPrintToFile::FormCloseQuery() {
     if (destination == rbtnFollowingFolder) {
       if (ebDestinationFolder->text().trimmed().isEmpty())
         return ShowCheckFailure("Please enter a destination folder."), false;
-      if (!QFileInfo(ebDestinationFolder->text()).isDir())
+      if (!SaveFindsFolder(QFile::encodeName(ebDestinationFolder->text()).toStdString()))
         return ShowCheckFailure("Please enter a destination folder that exists."), false;
     }
-    if (QFileInfo::exists(TargetFileName())) {
+    if (SaveFindsFile(QFile::encodeName(TargetFileName()).toStdString())) {
       const std::string text = "The file \"" + QFile::encodeName(ebFileName->text().trimmed()).toStdString() +
                                "\" already exists at the selected destination.\r\rOverwrite?";
       if (Dialogs().Show(TDialogKind::Confirmation, text, {TDialogButton::Yes, TDialogButton::No}) !=

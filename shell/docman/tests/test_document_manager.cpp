@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <shapefil.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "base/Errors.h"
 #include "platform/tests/TestEnvironment.h"
 #include "shell/docman/DbfTable.h"
 #include "shell/docman/DocumentManager.h"
@@ -214,6 +217,48 @@ TEST_F(DocumentManager, ForceFolderMakesTheFolderWithItsParents) {
   testing::WriteFile(In("file"), "x");
   EXPECT_FALSE(TdmDocumentManager::ForceFolder(In("file/sub/")));
   EXPECT_FALSE(TdmDocumentManager::ForceFolder(""));
+}
+
+// The folders are made the way the export then walks to them: another
+// user's link in a folder that everyone may write into and whose sticky bit
+// is set is not followed, wherever it lies on the way, and nothing is made
+// where it leads; the user's own link there is followed. The walk follows
+// links itself, so the kernel's own protection of such links
+// (fs.protected_symlinks, which looks only at a link at the end of a path)
+// changes nothing here.
+TEST_F(DocumentManager, ForceFolderFollowsALinkInASharedStickyFolderOnlyAsASaveWould) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs the superuser: a link of another user";
+  const struct {
+    const char *What;
+    uid_t LinkOwner;
+    std::string Below;  // the folder to make, below the link
+  } cases[] = {
+      {"another user's link with folders to make below it", 60001, "/CLI_C77/JOB_1235/"},
+      {"another user's link as the folder itself", 60001, "/"},
+      {"the user's own link", 0, "/CLI_C77/JOB_1235/"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.What);
+    TTempFolder dir;
+    const std::string shared = dir / "shared", elsewhere = dir / "elsewhere", link = shared + "/Clients";
+    ASSERT_EQ(::mkdir(shared.c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+    ASSERT_EQ(::mkdir(elsewhere.c_str(), 0755), 0);
+    ASSERT_EQ(::symlink(elsewhere.c_str(), link.c_str()), 0);
+    ASSERT_EQ(::lchown(link.c_str(), c.LinkOwner, c.LinkOwner), 0);
+    if (c.LinkOwner == ::geteuid()) {
+      EXPECT_TRUE(TdmDocumentManager::ForceFolder(link + c.Below));
+      EXPECT_TRUE(std::filesystem::is_directory(elsewhere + c.Below));
+      continue;
+    }
+    try {
+      TdmDocumentManager::ForceFolder(link + c.Below);
+      ADD_FAILURE() << "no error";
+    } catch (const EInOutError &e) {
+      EXPECT_STREQ(e.what(), (link + " is a link that another user put in a shared folder; it is not followed").c_str());
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(elsewhere));
+  }
 }
 
 }  // namespace

@@ -14,6 +14,9 @@
 #include <gtest/gtest.h>
 #include <shapefil.h>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -61,6 +64,56 @@ std::string PdfText(const QString &file) {
   p.waitForFinished(30000);
   return p.readAllStandardOutput().toStdString();
 }
+
+// A folder whose path is longer than the system takes in one step (4,095
+// bytes): 21 folders of 200-byte names, made and removed one at a time.
+class TDeepFolder {
+ public:
+  explicit TDeepFolder(const std::string &base) : Path(base) {
+    Folders.push_back(::open(base.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    for (char c = 'a'; c < 'a' + 21 && Folders.back() >= 0; ++c) {
+      Names.emplace_back(200, c);
+      ::mkdirat(Folders.back(), Names.back().c_str(), 0755);
+      Folders.push_back(::openat(Folders.back(), Names.back().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+      Path += "/" + Names.back();
+    }
+  }
+  ~TDeepFolder() {
+    // The files of the deepest folder, then the folders from the bottom up.
+    if (DIR *listing = ::fdopendir(::openat(Folders.back(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC))) {
+      while (const dirent *entry = ::readdir(listing))
+        ::unlinkat(Folders.back(), entry->d_name, 0);  // ("." and ".." are refused)
+      ::closedir(listing);
+    }
+    for (size_t i = Names.size(); i > 0; --i) {
+      ::close(Folders[i]);
+      ::unlinkat(Folders[i - 1], Names[i - 1].c_str(), AT_REMOVEDIR);
+    }
+    ::close(Folders[0]);
+  }
+  bool Made() const { return Folders.back() >= 0 && Path.size() > 4095; }
+  // A file of the deepest folder.
+  void WriteFile(const char *name, const std::string &content) const {
+    const int fd = ::openat(Folders.back(), name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, content.data(), content.size()), static_cast<ssize_t>(content.size()));
+    ::close(fd);
+  }
+  std::string ReadFile(const char *name) const {
+    std::string content;
+    const int fd = ::openat(Folders.back(), name, O_RDONLY | O_CLOEXEC);
+    char buffer[256];
+    for (ssize_t n; fd >= 0 && (n = ::read(fd, buffer, sizeof buffer)) > 0;) content.append(buffer, size_t(n));
+    if (fd >= 0) ::close(fd);
+    return content;
+  }
+
+  std::string Path;
+
+ private:
+  std::vector<std::string> Names;
+  std::vector<int> Folders;  // open as paths: the base, then each folder made
+};
 
 class PrintToFileTest : public test::TModuleTest {
  protected:
@@ -259,6 +312,91 @@ TEST_F(PrintToFileTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo) {
   EXPECT_EQ(Dialogs.Shown[0].Kind, TDialogKind::Confirmation);
   EXPECT_EQ(Dialogs.Shown[0].Buttons, (std::vector<TDialogButton>{TDialogButton::Yes, TDialogButton::No}));
   EXPECT_EQ(test::TTestHome::ReadFile(QFile::encodeName(target).toStdString()).substr(0, 6), "{\\rtf1");
+}
+
+// The checks find the target as the export writes it, so a path longer
+// than the system takes in one step gets the questions of a short one: the
+// folder is there, and so is the file, which is replaced only on Yes.
+TEST_F(PrintToFileTest, APathOfAnyLengthGetsTheQuestionsOfAShortOne) {
+  TDeepFolder deep(Home.Root());
+  ASSERT_TRUE(deep.Made());
+  const QString folder = QFile::decodeName(deep.Path.c_str()) + "/";
+  const struct {
+    const char *Destination;  // the radio's object name
+    QString FileName, Folder;
+  } cases[] = {
+      {"rbtnSelectedFolder", folder + "Default.rtf", ""},
+      {"rbtnFollowingFolder", "Default.rtf", folder},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Destination);
+    deep.WriteFile("Default.rtf", "the old file");
+    Dialogs.Shown.clear();
+    Dialogs.Answer(TDialogButton::No);
+    Dialogs.Answer(TDialogButton::Yes);
+    PrintToFile([&](TfmPrintToFile &d) {
+      d.findChild<QRadioButton *>(c.Destination)->click();
+      d.ebFileName->setText(c.FileName);
+      d.ebDestinationFolder->setText(c.Folder);
+      d.btnOK->click();
+      EXPECT_TRUE(d.isVisible());
+      EXPECT_EQ(deep.ReadFile("Default.rtf"), "the old file");
+      d.btnOK->click();
+      EXPECT_FALSE(d.isVisible());
+    });
+    const std::string question = "The file \"" + QFile::encodeName(c.FileName).toStdString() +
+                                 "\" already exists at the selected destination.\r\rOverwrite?";
+    EXPECT_EQ(Messages(), (std::vector<std::string>{question, question}));
+    EXPECT_EQ(deep.ReadFile("Default.rtf").substr(0, 6), "{\\rtf1");
+  }
+}
+
+// Another user's link in a shared sticky folder on the way to the job's or
+// the client's folder: nothing is made where it leads, and the user is told
+// why, in the words of the export's own refusal; an ordinary failure keeps
+// its own words.
+TEST_F(PrintToFileTest, ADocumentFolderBehindAnotherUsersLinkInASharedFolderIsNotMade) {
+  WriteJobTables();
+  const std::string documents = Home.DataDir() + "/Documents", clients = documents + "/Clients",
+                    elsewhere = Home.Root() + "/elsewhere";
+  ASSERT_EQ(::mkdir(documents.c_str(), 0755), 0);
+  ASSERT_EQ(::chmod(documents.c_str(), 01777), 0);
+  ASSERT_EQ(::mkdir(elsewhere.c_str(), 0755), 0);
+  const std::string refusal = clients + " is a link that another user put in a shared folder; it is not followed";
+  const struct {
+    const char *Destination;  // the radio's object name
+    bool Link;                // Clients is another user's link (else a file)
+    std::string Message;
+  } cases[] = {
+      {"rbtnJobDocumentManagerFolder", true, refusal},
+      {"rbtnClientDocumentManagerFolder", true, refusal},
+      {"rbtnJobDocumentManagerFolder", false, "Job's Document Manager folder cannot be accessed."},
+  };
+  bool skipped = false;
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Destination);
+    if (c.Link && ::geteuid() != 0) {
+      skipped = true;
+      continue;
+    }
+    std::filesystem::remove(clients);
+    if (c.Link) {
+      ASSERT_EQ(::symlink(elsewhere.c_str(), clients.c_str()), 0);
+      ASSERT_EQ(::lchown(clients.c_str(), 60001, 60001), 0);
+    } else {
+      test::TTestHome::WriteFile(clients, "a file");
+    }
+    Dialogs.Shown.clear();
+    PrintToFile([&](TfmPrintToFile &d) {
+      d.findChild<QRadioButton *>(c.Destination)->click();
+      d.btnOK->click();
+      EXPECT_TRUE(d.isVisible());
+    });
+    ASSERT_EQ(Messages(), std::vector<std::string>{c.Message});
+    EXPECT_EQ(Dialogs.Shown[0].Kind, TDialogKind::Error);
+    EXPECT_TRUE(std::filesystem::is_empty(elsewhere));
+  }
+  if (skipped) GTEST_SKIP() << "the cases of another user's link need the superuser";
 }
 
 TEST_F(PrintToFileTest, AFailedExportShowsItsReasonAndLeavesNoFile) {
