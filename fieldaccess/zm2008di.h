@@ -78,10 +78,13 @@
  *   the caller's locale.
  *
  * Host check
- * - When the running program's file name, upper-cased, is "ZEMRAKESTROM.EXE"
- *   (or "ZEMRAKESTROM"), every zmDoCommand first checks that program's file
- *   version (its .zm_version section) against "1.7.4.0": an older hub, or one
- *   without a version, gets the message and -2. Other programs pass.
+ * - When the name the running program was started under, or its file's
+ *   present name, upper-cased, is "ZEMRAKESTROM.EXE" (or "ZEMRAKESTROM"),
+ *   every zmDoCommand first checks the running program's file version (its
+ *   .zm_version section) against "1.7.4.0": an older hub, or one without a
+ *   version, gets the message and -2, also where it was started through a
+ *   link of that name or its file was moved aside, removed or replaced
+ *   while it runs. Other programs pass.
  *
  * Files
  * - Changes reach the data file only through command 5; command 4 and
@@ -136,16 +139,20 @@
  *   is a link that another user put in a shared folder; it is not
  *   followed", and the link and the file it points at stay as they were.
  *   Any full path the system opens is taken, also through the links under
- *   /proc (such as /proc/self/cwd), whatever the length of where they lead.
+ *   /proc to folders (such as /proc/self/cwd), whatever the length of where
+ *   they lead.
  * - A link under /proc leads where the kernel leads, not where its text
  *   reads: /proc/self/cwd to the current folder itself, /proc/<pid>/root to
  *   that process's root. A folder reached so that has been removed gets -5
  *   with "<path> lies in a folder that has been removed; nothing is saved
- *   there". At the file's own name (/proc/self/fd/N) the file the link's
- *   text names is taken only where it is the very file the link leads to:
- *   else -5 with "<link> leads to a file that has been removed; nothing is
- *   saved there" or "<link> leads to another file than the one its text
- *   names; it is not followed". Nothing is written anywhere then.
+ *   there". At the file's own name (/proc/self/fd/N, /proc/<pid>/fd/N) the
+ *   file is found by the link's text: it is taken where that text is a path
+ *   the user may walk (up to 4,095 bytes, the most the system gives as a
+ *   link's text, through folders the user may search) to the very file the
+ *   link leads to; else -5 with "<link> leads to a file that has been
+ *   removed; nothing is saved there", "<link> leads to another file than
+ *   the one its text names; it is not followed", "File name too long" or
+ *   "File access denied". Nothing is written anywhere then.
  * - Command 1 reads the file that commands 3 and 5 replace, found the same
  *   way (the same links, followed by the same rules): an open through a
  *   link that a save refuses answers -5 with the save's text. The return
@@ -155,6 +162,21 @@
  *   answers -5 with its text ("File access denied", "Path not found" for a
  *   path through a file, "File name too long", "Too many levels of symbolic
  *   links"), and a return opened so is never saved over the file.
+ * - The open keeps where it found the return: its folder (held open until
+ *   the return is closed) and its name there. Commands 3 and 5 write there,
+ *   whatever the current folder, the descriptors or the path's text name by
+ *   then; a folder removed since gets -5 "<path> lies in a folder that has
+ *   been removed; nothing is saved there", relative paths included, and
+ *   nothing is written anywhere. Where the folder was not there at the open
+ *   (a new return), the first save finds it by the path, and later saves go
+ *   where it went.
+ * - A file at the return's name that is not the one read or last saved
+ *   there (renamed over it meanwhile) is replaced only where it begins with
+ *   the DI signature: any other gets -5 "The data file was written for
+ *   another form; the return cannot be saved over it" and stays.
+ * - Command 3 never writes the ELS file over the data file: where the ELS
+ *   name leads (through any links) to the data file itself it answers -5
+ *   "The ELS file would replace the return's data file".
  *
  * Calls must not overlap: the library keeps one open return and its text
  * buffers in globals, without locks.
