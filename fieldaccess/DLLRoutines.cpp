@@ -206,17 +206,21 @@ bool ValidateAndWriteELS() {
   // The ELS file goes beside the data file where the open found it, and
   // never replaces the data file itself, whatever links lead there.
   const TSavePlace *place = ret.DataPlace();
-  const TReplaceCheck notTheDataFile = [place, &ret](int, const std::string &, const struct stat &file) {
-    auto same = [&file](const struct stat &data) { return data.st_dev == file.st_dev && data.st_ino == file.st_ino; };
-    struct stat data {};
+  // The data file is the file read or last saved, and whatever lies at its
+  // name in its folder (another process may have saved it since): the
+  // rename would replace that name.
+  const TReplaceCheck notTheDataFile = [place, &ret](int dirFd, const std::string &name, const struct stat &file) {
+    auto same = [](const struct stat &a, const struct stat &b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; };
+    struct stat data {}, folder {};
     if (place && place->Known()) {
       if (place->Holds(file)) return DataFileItself;
-      // (the data file that another process put at its name since)
-      if (::fstatat(place->Folder, place->Name.c_str(), &data, AT_SYMLINK_NOFOLLOW) == 0 && same(data))
-        return DataFileItself;
-      return 0;
+      if (name != place->Name) return 0;
+      if (dirFd == place->Folder) return DataFileItself;
+      return ::fstat(dirFd, &folder) == 0 && ::fstat(place->Folder, &data) == 0 && same(folder, data)
+                 ? DataFileItself
+                 : 0;
     }
-    return ::stat(ret.FileName.c_str(), &data) == 0 && same(data) ? DataFileItself : 0;
+    return ::stat(ret.FileName.c_str(), &data) == 0 && same(data, file) ? DataFileItself : 0;
   };
   const TSavePlace unknown;  // (found by the name, as the data file was)
   ReplaceFileBeside(place ? *place : unknown, target, text, notTheDataFile);
