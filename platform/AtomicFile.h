@@ -205,8 +205,9 @@ bool ReplaceRuntimeFile(const std::string &fileName, std::string_view content, i
 // anything), found the same way; false also where the save cannot reach its
 // folder (it then says why itself).
 bool SaveFindsFile(const std::string &fileName);
-// Whether a save into folder reaches it, as a folder.
-bool SaveFindsFolder(const std::string &folder);
+// Whether a save into folder reaches it, as a folder; where it does not,
+// *error (when given) receives why (ForeignLink with *link, say).
+bool SaveFindsFolder(const std::string &folder, int *error = nullptr, std::string *link = nullptr);
 // Makes folder, with every folder missing on its way, found as a save finds
 // its folder: the same links followed by the same rules, so that nothing is
 // made through a link that a save refuses. 0 (the folder is there), or the

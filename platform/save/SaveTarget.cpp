@@ -433,12 +433,14 @@ bool SaveFindsFile(const std::string &fileName) {
   return save::SaveTarget(fileName, t, link) == 0 && t.found;
 }
 
-bool SaveFindsFolder(const std::string &folder) {
+bool SaveFindsFolder(const std::string &folder, int *error, std::string *link) {
   save::Descriptor dir;
   bool readable = false;
-  std::string link;
-  if (folder.empty()) return false;
-  return save::WalkToFolder(folder, dir, readable, link) == 0;
+  std::string refused;
+  const int err = folder.empty() ? ENOENT : save::WalkToFolder(folder, dir, readable, refused);
+  if (error) *error = err;
+  if (link) *link = std::move(refused);
+  return err == 0;
 }
 
 int MakeFolderForSaves(const std::string &folder, std::string *link) {

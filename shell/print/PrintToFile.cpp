@@ -357,8 +357,13 @@ bool TfmPrintToFile::FormCloseQuery() {
     if (destination == rbtnFollowingFolder) {
       if (ebDestinationFolder->text().trimmed().isEmpty())
         return ShowCheckFailure("Please enter a destination folder."), false;
-      if (!SaveFindsFolder(QFile::encodeName(ebDestinationFolder->text()).toStdString()))
+      const std::string folder = QFile::encodeName(ebDestinationFolder->text()).toStdString();
+      int error = 0;
+      std::string link;
+      if (!SaveFindsFolder(folder, &error, &link)) {
+        if (error < 0) throw SaveError(error, folder, link, false);  // a link the export refuses
         return ShowCheckFailure("Please enter a destination folder that exists."), false;
+      }
     }
     if (SaveFindsFile(QFile::encodeName(TargetFileName()).toStdString())) {
       const std::string text = "The file \"" + QFile::encodeName(ebFileName->text().trimmed()).toStdString() +

@@ -370,6 +370,7 @@ TEST_F(PrintToFileTest, ADocumentFolderBehindAnotherUsersLinkInASharedFolderIsNo
   } cases[] = {
       {"rbtnJobDocumentManagerFolder", true, refusal},
       {"rbtnClientDocumentManagerFolder", true, refusal},
+      {"rbtnFollowingFolder", true, refusal},
       {"rbtnJobDocumentManagerFolder", false, "Job's Document Manager folder cannot be accessed."},
   };
   bool skipped = false;
@@ -389,6 +390,7 @@ TEST_F(PrintToFileTest, ADocumentFolderBehindAnotherUsersLinkInASharedFolderIsNo
     Dialogs.Shown.clear();
     PrintToFile([&](TfmPrintToFile &d) {
       d.findChild<QRadioButton *>(c.Destination)->click();
+      if (d.rbtnFollowingFolder->isChecked()) d.ebDestinationFolder->setText(QString::fromStdString(clients + "/job"));
       d.btnOK->click();
       EXPECT_TRUE(d.isVisible());
     });
