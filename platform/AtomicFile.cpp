@@ -426,12 +426,6 @@ void TSavePlace::Clear() {
   Name.clear();
 }
 
-void TSavePlace::Remember(const struct stat &file) {
-  HasFile = true;
-  Device = file.st_dev;
-  Inode = file.st_ino;
-}
-
 bool SaveWritableFileAt(TSavePlace &place, const std::string &fileName, std::string_view content,
                         const TReplaceCheck &check, int *error, std::string *link) {
   TSaveAt at;

@@ -140,9 +140,12 @@ class TSavePlace {
   bool Known() const { return Folder >= 0; }
   // Whether file is the one the place knows to be there.
   bool Holds(const struct stat &file) const {
-    return HasFile && file.st_dev == Device && file.st_ino == Inode;
+    return HasFile && file.st_dev == File.st_dev && file.st_ino == File.st_ino;
   }
-  void Remember(const struct stat &file);
+  void Remember(const struct stat &file) {
+    File = file;
+    HasFile = true;
+  }
 
   int Folder = -1;  // open for reading where the process may, else as a path
   bool Flushable = false;
@@ -152,9 +155,7 @@ class TSavePlace {
   bool NamedFlushable = false;
   std::string NamedFolderText;
   bool HasFile = false;
-  dev_t Device = 0;
-  ino_t Inode = 0;
-  struct stat File {};  // the file's state when it was opened
+  struct stat File {};  // its state when it was opened, or made by the last save
 };
 
 // Opens for reading and writing, without waiting (a FIFO would wait for a
@@ -165,10 +166,10 @@ class TSavePlace {
 // removed), or any other
 // errno or error of a save (ForeignLink with *link, say; a folder answers
 // EISDIR); a name that leads to something else than a folder or a regular
-// file is opened all the same, for the caller to refuse. place (when
-// given) receives where the file was found, with its state, also where only
-// the name is missing; it stays unknown otherwise.
-int OpenFileToReplace(const std::string &fileName, int *error, std::string *link, TSavePlace *place = nullptr);
+// file is opened all the same, for the caller to refuse. place receives
+// where the file was found, with its state, also where only the name is
+// missing; it stays unknown otherwise.
+int OpenFileToReplace(const std::string &fileName, int *error, std::string *link, TSavePlace &place);
 
 // Asked before a save replaces an existing regular file that is not the one
 // its place knows (dirFd and name: where it lies; file: its state): 0 lets

@@ -37,7 +37,7 @@ int OpenRegular(const std::string &Path, size_t &Size, TSavePlace &Place) {
   FileHandle f;
   int err = 0;
   std::string link;
-  f.fd = OpenFileToReplace(Path, &err, &link, &Place);
+  f.fd = OpenFileToReplace(Path, &err, &link, Place);
   if (f.fd < 0) {
     if (err == ENOENT || err == EISDIR) return -1;
     throw SaveError(err, Path, link, false);
@@ -131,7 +131,7 @@ void TDataFile::Commit(const std::string &Path, TSavePlace &Place, const std::st
     return CheckSignature(dirFd, name, Signature);
   };
   if (SaveWritableFileAt(Place, Path, Bytes, check, &err, &link)) return;
-  if (err == OtherForm) throw EInOutError(5, "The data file was written for another form; the return cannot be saved over it");
+  if (err == OtherForm) throw EForeignDataFile();
   if (err == EISDIR) throw EInOutError(5, Path + " is a folder, not a data file");
   throw SaveError(err, Path, link, true);
 }

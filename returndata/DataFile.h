@@ -12,9 +12,20 @@
 #include <string>
 #include <string_view>
 
+#include "base/Errors.h"
 #include "platform/AtomicFile.h"
 
 namespace zm {
+
+// A save refused because the data file at the return's name is another
+// form's (its signature differs: the return was loaded from it, or it took
+// the return's name since); writing the return over it would replace that
+// form's data.
+class EForeignDataFile : public Exception {
+ public:
+  EForeignDataFile()
+      : Exception("The data file was written for another form; the return cannot be saved over it") {}
+};
 
 class TDataFile {
  public:

@@ -25,7 +25,7 @@
 #include "returndata/ELSLines.h"
 #include "base/Errors.h"
 #include "returndata/FieldList.h"
-#include "platform/AtomicFile.h"
+#include "returndata/DataFile.h"
 
 namespace zm {
 
@@ -57,15 +57,6 @@ class EIncompleteReturn : public Exception {
       : Exception("The return was not loaded completely; it cannot be saved until it is loaded again") {}
 };
 
-// A save refused because the store was loaded from a data file of another
-// form (its signature differs); writing the return over it would replace that
-// form's data.
-class EForeignDataFile : public Exception {
- public:
-  EForeignDataFile()
-      : Exception("The data file was written for another form; the return cannot be saved over it") {}
-};
-
 // A load refused because the data file holds more fields than a list of
 // the store can address; no return has that many.
 class ETooManyFields : public Exception {
@@ -81,8 +72,6 @@ struct TELSSpecEntry {
   std::shared_ptr<const TELSFormSpecList> SpecList;
 };
 using TELSSpecArray = std::vector<TELSSpecEntry>;
-
-class TDataFile;
 
 class TBaseFormFileObject {
  public:

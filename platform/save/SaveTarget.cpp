@@ -372,7 +372,7 @@ int OpenInPlace(const std::string &fileName, TSavePlace &place) {
   place.Flushable = flushable;
   place.FolderText = folder;
   place.Name = name;
-  if (fd >= 0) place.Remember(place.File);
+  place.HasFile = fd >= 0;
   errno = err;
   return fd;
 }
@@ -381,24 +381,15 @@ int OpenInPlace(const std::string &fileName, TSavePlace &place) {
 
 }  // namespace save
 
-int OpenFileToReplace(const std::string &fileName, int *error, std::string *link, TSavePlace *place) {
-  constexpr int Flags = save::OpenFlags;
+int OpenFileToReplace(const std::string &fileName, int *error, std::string *link, TSavePlace &place) {
   auto fail = [error](int err) {
     if (error) *error = err;
     return -1;
   };
-  if (place) {
-    place->Clear();
-    // A path without links opens its folder in one step, as a save does.
-    const int fd = save::OpenInPlace(fileName, *place);
-    if (fd >= 0) return fd;
-    if (errno == ENOENT || errno == EISDIR) return fail(errno);
-  } else {
-    // A path without links opens in one step, as a save opens its folder.
-    const int fd = save::OpenWithoutLinks(AT_FDCWD, fileName.c_str(), Flags);
-    if (fd >= 0) return fd;
-    if (errno == ENOENT || errno == EISDIR) return fail(errno);
-  }
+  place.Clear();
+  // A path without links opens its folder in one step, as a save does.
+  if (const int fd = save::OpenInPlace(fileName, place); fd >= 0) return fd;
+  if (errno == ENOENT || errno == EISDIR) return fail(errno);
   // Links on the way, a path longer than the system opens in one step, or a
   // failure that the walk meets again where it lies.
   save::TTarget t;
@@ -412,18 +403,17 @@ int OpenFileToReplace(const std::string &fileName, int *error, std::string *link
   if (t.found && !S_ISREG(t.st.st_mode)) return fail(NotARegularFile);
   int opened = -1;
   if (t.found) {
-    opened = ::openat(t.dir.fd, t.base.c_str(), Flags | O_NOFOLLOW);
+    opened = ::openat(t.dir.fd, t.base.c_str(), save::OpenFlags | O_NOFOLLOW);
     if (opened < 0) return fail(errno);
   }
-  if (place) {
-    if (opened >= 0 && ::fstat(opened, &place->File) != 0) {
-      const int err = errno;
-      ::close(opened);
-      return fail(err);
-    }
-    save::KeepPlace(t, *place);
-    if (opened >= 0) place->Remember(place->File);
+  save::KeepPlace(t, place);
+  if (opened >= 0 && ::fstat(opened, &place.File) != 0) {
+    const int err = errno;
+    ::close(opened);
+    place.Clear();
+    return fail(err);
   }
+  place.HasFile = opened >= 0;
   return opened >= 0 ? opened : fail(ENOENT);
 }
 
